@@ -1,0 +1,88 @@
+#include "platform/text/Shaping.h"
+
+#include <fribidi.h>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace moonvale {
+namespace {
+
+/// One paragraph with its letters joined, still in reading order.
+class Paragraph {
+public:
+    Paragraph(std::u32string_view characters, std::span<const TextStyle> styles)
+        : shaped_(characters.begin(), characters.end()), styles_(styles), types_(size()), levels_(size()) {
+        if (characters.empty())
+            return;
+        std::vector<FriBidiBracketType> brackets(size());
+        std::vector<FriBidiArabicProp> joining(size());
+        fribidi_get_bidi_types(shaped_.data(), size(), types_.data());
+        fribidi_get_bracket_types(shaped_.data(), size(), types_.data(), brackets.data());
+        // The direction is given, not guessed: a sentence may well begin with a Latin name.
+        std::ignore =
+            fribidi_get_par_embedding_levels_ex(types_.data(), brackets.data(), size(), &direction_, levels_.data());
+        fribidi_get_joining_types(shaped_.data(), size(), joining.data());
+        fribidi_join_arabic(types_.data(), size(), levels_.data(), joining.data());
+        fribidi_shape(Flags, levels_.data(), size(), joining.data(), shaped_.data());
+    }
+
+    void AppendLine(std::size_t start, std::size_t end, StyledText& result) {
+        while (end > start && shaped_[end - 1] == ' ')
+            --end;
+        if (start == end)
+            return;
+        std::vector<FriBidiStrIndex> order(size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ignore = fribidi_reorder_line(Flags, types_.data(), static_cast<FriBidiStrIndex>(end - start),
+                                           static_cast<FriBidiStrIndex>(start), direction_, levels_.data(), nullptr,
+                                           order.data());
+        for (const FriBidiStrIndex source : std::span(order).subspan(start, end - start))
+            if (!IsSpent(source))
+                result.Append(shaped_[source], styles_[source]);
+    }
+
+private:
+    static constexpr FriBidiFlags Flags = FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC;
+
+    FriBidiStrIndex size() const { return static_cast<FriBidiStrIndex>(shaped_.size()); }
+
+    /// The gap that a ligature leaves, or a direction control that has done its work.
+    bool IsSpent(FriBidiStrIndex index) const {
+        return shaped_[index] == FRIBIDI_CHAR_FILL || FRIBIDI_IS_EXPLICIT(types_[index]) ||
+               FRIBIDI_IS_ISOLATE(types_[index]);
+    }
+
+    std::vector<FriBidiChar> shaped_;
+    std::span<const TextStyle> styles_;
+    std::vector<FriBidiCharType> types_;
+    std::vector<FriBidiLevel> levels_;
+    FriBidiParType direction_ = FRIBIDI_PAR_RTL;
+};
+
+}  // namespace
+
+StyledText ShapeIntoVisualOrder(const StyledText& text, std::span<const std::size_t> lineStarts) {
+    const std::u32string_view characters = text.characters;
+    StyledText result;
+    for (std::size_t start = 0; start <= characters.size();) {
+        const std::size_t end = std::min(characters.find(U'\n', start), characters.size());
+        Paragraph paragraph(characters.substr(start, end - start), std::span(text.styles).subspan(start, end - start));
+        std::size_t line = start;
+        for (const std::size_t next : lineStarts) {
+            if (next <= line || next >= end)
+                continue;
+            paragraph.AppendLine(line - start, next - start, result);
+            result.Append(U'\n', {});
+            line = next;
+        }
+        paragraph.AppendLine(line - start, end - start, result);
+        if (end < characters.size())
+            result.Append(U'\n', {});
+        start = end + 1;
+    }
+    return result;
+}
+
+}  // namespace moonvale

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+#include "platform/text/Markup.h"
+
+namespace moonvale {
+
+/// Shapes a right-to-left text for a layout that only goes from left to right. Arabic letters take their joined forms
+/// and keep their diacritics, digits and Latin words keep their order, and every character keeps its style. The text
+/// is cut at `lineStarts` (ascending) and at its own line feeds; the result holds those lines, each in visual order,
+/// between line feeds.
+StyledText ShapeIntoVisualOrder(const StyledText& text, std::span<const std::size_t> lineStarts);
+
+}  // namespace moonvale

@@ -1,0 +1,214 @@
+#include "platform/text/TextItem.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QScopedValueRollback>
+#include <cmath>
+
+namespace moonvale {
+namespace {
+
+/// What may stick out without counting as cut off.
+constexpr double Tolerance = 1;
+constexpr double LargestPictureSide = 8192;
+
+}  // namespace
+
+TextItem::TextItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &TextItem::formatChanged, this, &TextItem::LayOut);
+    connect(this, &TextItem::paintChanged, this, &TextItem::Repaint);
+    WatchFrames(window());
+}
+
+void TextItem::SetArrangedText(const QString& markup, TextArranger arranger) {
+    if (markup == text_ && !arranger && !arranger_)
+        return;
+    text_ = markup;
+    arranger_ = std::move(arranger);
+    LayOut();
+    Q_EMIT textChanged();
+}
+
+bool TextItem::overflows() const {
+    return block_ && !text_.isEmpty() &&
+           (block_->size().width() > width() + Tolerance || block_->size().height() > height() + Tolerance);
+}
+
+QRectF TextItem::lastLine() const { return block_ ? block_->LastLineRect().translated(0, BlockTop()) : QRectF(); }
+
+std::vector<std::size_t> TextItem::LineStarts() const {
+    return block_ ? block_->LineStarts() : std::vector<std::size_t>{};
+}
+
+void TextItem::Reveal(std::optional<int> count, bool fromRight) {
+    if (count == revealed_ && fromRight == revealsFromRight_)
+        return;
+    revealed_ = count;
+    revealsFromRight_ = fromRight;
+    Repaint();
+}
+
+void TextItem::componentComplete() {
+    QQuickItem::componentComplete();
+    LayOut();
+}
+
+void TextItem::geometryChange(const QRectF& geometry, const QRectF& previous) {
+    QQuickItem::geometryChange(geometry, previous);
+    const bool heightChanged = geometry.height() != previous.height();
+    if (geometry.width() != previous.width() || (heightChanged && minimumFontSize_ > 0)) {
+        LayOut();
+    } else if (heightChanged) {
+        update();
+        Q_EMIT laidOut();
+    }
+}
+
+void TextItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange)
+        WatchFrames(data.window);
+}
+
+TextFormat TextItem::Format() const {
+    return {.family = fontFamily_,
+            .size = fontSize_,
+            .bold = bold_,
+            .italic = italic_,
+            .strikeOut = strikeOut_,
+            .lineSpacing = lineSpacing_,
+            .letterSpacing = letterSpacing_,
+            .alignment = Qt::Alignment(horizontalAlignment_) & Qt::AlignHorizontal_Mask};
+}
+
+std::unique_ptr<TextBlock> TextItem::MakeBlock(TextFormat format) const {
+    std::string markup = text_.toStdString();
+    if (arranger_) {
+        markup = arranger_(markup, [&](const std::string& lines) { return TextBlock(lines, format).LineStarts(); });
+        format.visualOrder = true;
+    }
+    return std::make_unique<TextBlock>(markup, format);
+}
+
+std::unique_ptr<TextBlock> TextItem::MakeFittedBlock(std::optional<double> height) const {
+    TextFormat format = Format();
+    format.width = std::max(width(), 0.0);
+    const bool wraps = wrap_ && width() > 0;
+    const int smallest = minimumFontSize_ > 0 && width() > 0 ? minimumFontSize_ : fontSize_;
+    for (int size = fontSize_;; size = std::max(smallest, size - 1 - size / 24)) {
+        // A word is only broken in two when shrinking has not helped.
+        const bool isLast = size <= smallest;
+        if (wraps)
+            format.wrap = isLast ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap;
+        format.shrink = static_cast<double>(size) / std::max(fontSize_, 1);
+        auto block = MakeBlock(format);
+        const QSizeF needed = block->size();
+        if (isLast || (needed.width() <= width() + Tolerance && (!height || needed.height() <= *height + Tolerance)))
+            return block;
+    }
+}
+
+void TextItem::LayOut() {
+    if (!isComponentComplete() || isLayingOut_)
+        return;
+    // Setting an implicit size may resize the item, so each step reads the geometry afresh.
+    const QScopedValueRollback guard(isLayingOut_, true);
+    setImplicitWidth(std::ceil(MakeBlock(Format())->size().width()));
+    const double fittedWidth = width();
+    block_ = MakeFittedBlock(std::nullopt);
+    setImplicitHeight(std::ceil(block_->size().height()));
+    if (width() != fittedWidth || (minimumFontSize_ > 0 && overflows()))
+        block_ = MakeFittedBlock(height());
+    Repaint();
+    Q_EMIT laidOut();
+}
+
+double TextItem::BlockTop() const {
+    const double spare = height() - block_->size().height();
+    if (verticalAlignment_ & Qt::AlignVCenter)
+        return std::round(spare / 2);
+    return verticalAlignment_ & Qt::AlignBottom ? spare : 0;
+}
+
+void TextItem::Repaint() {
+    pictureScale_ = 0;
+    update();
+}
+
+void TextItem::WatchFrames(QQuickWindow* window) {
+    disconnect(frames_);
+    if (window)
+        frames_ = connect(window, &QQuickWindow::afterAnimating, this, &TextItem::PrepareFrame);
+}
+
+void TextItem::PrepareFrame() {
+    if (!block_ || !isVisible())
+        return;
+    const double ratio = window()->effectiveDevicePixelRatio();
+    const QTransform transform = itemTransform(nullptr, nullptr) * QTransform::fromScale(ratio, ratio);
+    const double scale = std::hypot(transform.m11(), transform.m12());
+
+    // A moving text keeps its picture. One frame after it has come to rest, it is fitted to the screen's pixels.
+    const bool isAtRest = std::exchange(lastTransform_, transform) == transform;
+    const bool fitsPixels = isAtRest && scale > 0.05;
+    if (!isAtRest)
+        update();
+    if (fitsPixels && !qFuzzyCompare(scale, pictureScale_))
+        Rasterize(scale);
+    else if (pictureScale_ == 0 || pictureScale_ < std::min(scale, ratio) / 1.5)
+        Rasterize(std::max(scale, ratio));
+
+    QPointF corner = pictureOrigin_ + QPointF(0, BlockTop());
+    if (fitsPixels && !transform.isRotating() && transform.isInvertible())
+        corner = transform.inverted().map(QPointF(transform.map(corner).toPoint()));
+    const QRectF rect(corner, QSizeF(picture_.size()) / pictureScale_);
+    if (std::exchange(pictureRect_, rect) != rect)
+        update();
+}
+
+void TextItem::Rasterize(double scale) {
+    pictureScale_ = scale;
+    isTextureStale_ = true;
+    update();
+    const QRect pixels = QTransform::fromScale(scale, scale).mapRect(block_->inkBounds()).toAlignedRect();
+    pictureOrigin_ = QPointF(pixels.topLeft()) / scale;
+    picture_ = {};
+    if (text_.isEmpty() || revealed_ == 0)
+        return;
+    picture_ = QImage(pixels.size().boundedTo(QSizeF(LargestPictureSide, LargestPictureSide).toSize()),
+                      QImage::Format_ARGB32_Premultiplied);
+    if (picture_.isNull())
+        return;
+    picture_.fill(Qt::transparent);
+    QPainter painter(&picture_);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.translate(-pixels.topLeft());
+    painter.scale(scale, scale);
+    block_->Draw(painter,
+                 {.color = color_, .outline = outlineColor_, .revealed = revealed_, .fromRight = revealsFromRight_});
+}
+
+QSGNode* TextItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) {
+    auto* image = static_cast<QSGImageNode*>(node);
+    if (picture_.isNull()) {
+        delete image;
+        return nullptr;
+    }
+    if (!image) {
+        image = window()->createImageNode();
+        image->setOwnsTexture(true);
+        image->setFiltering(QSGTexture::Linear);
+        isTextureStale_ = true;
+    }
+    if (std::exchange(isTextureStale_, false)) {
+        image->setTexture(window()->createTextureFromImage(picture_));
+        image->setSourceRect(picture_.rect());
+    }
+    if (image->rect() != pictureRect_)
+        image->setRect(pictureRect_);
+    return image;
+}
+
+}  // namespace moonvale

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QQuickItem>
+#include <QTransform>
+#include <memory>
+#include <optional>
+
+#include "platform/text/Markup.h"
+#include "platform/text/TextBlock.h"
+
+namespace moonvale {
+
+/// The item behind every label. It shows the markup of Markup.h, shrinks to fit, and can reveal its text character by
+/// character. The glyphs are drawn into a picture of the screen's own resolution, so they are crisp at any scale of
+/// the canvas and alike in every backend.
+class TextItem : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    /// The localization key of a label with a fixed text. The item only stores it.
+    Q_PROPERTY(QString key MEMBER key_ NOTIFY keyChanged)
+    Q_PROPERTY(QString fontFamily MEMBER fontFamily_ NOTIFY formatChanged)
+    Q_PROPERTY(int fontSize MEMBER fontSize_ NOTIFY formatChanged)
+    /// Above zero: the text shrinks, down to this size, until it fits the width and an explicit height.
+    Q_PROPERTY(int minimumFontSize MEMBER minimumFontSize_ NOTIFY formatChanged)
+    Q_PROPERTY(bool bold MEMBER bold_ NOTIFY formatChanged)
+    Q_PROPERTY(bool italic MEMBER italic_ NOTIFY formatChanged)
+    Q_PROPERTY(bool strikeOut MEMBER strikeOut_ NOTIFY formatChanged)
+    Q_PROPERTY(bool wrap MEMBER wrap_ NOTIFY formatChanged)
+    /// A factor on the font's line height.
+    Q_PROPERTY(qreal lineSpacing MEMBER lineSpacing_ NOTIFY formatChanged)
+    Q_PROPERTY(qreal letterSpacing MEMBER letterSpacing_ NOTIFY formatChanged)
+    Q_PROPERTY(int horizontalAlignment MEMBER horizontalAlignment_ NOTIFY formatChanged)
+    Q_PROPERTY(int verticalAlignment MEMBER verticalAlignment_ NOTIFY formatChanged)
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY paintChanged)
+    Q_PROPERTY(QColor outlineColor MEMBER outlineColor_ NOTIFY paintChanged)
+    /// The last line's rectangle in the item, for an icon that follows the text.
+    Q_PROPERTY(QRectF lastLine READ lastLine NOTIFY laidOut)
+
+public:
+    explicit TextItem(QQuickItem* parent = nullptr);
+
+    QString text() const { return text_; }
+    /// Shows `markup`, leaving shaping and direction to the toolkit.
+    void setText(const QString& markup) { SetArrangedText(markup, nullptr); }
+    /// Shows the lines in visual order that `arranger` makes of `markup`, and asks it again when the width changes.
+    void SetArrangedText(const QString& markup, TextArranger arranger);
+
+    /// The text does not fit the item.
+    Q_INVOKABLE bool overflows() const;
+    QRectF lastLine() const;
+    int characterCount() const { return block_ ? block_->characterCount() : 0; }
+    /// Where each line starts, in code points of the text without its tags.
+    std::vector<std::size_t> LineStarts() const;
+
+    /// Shows only the first `count` characters, or all without a value. Nothing is laid out again. With `fromRight`,
+    /// the lines of an arranged text fill from their right end.
+    void Reveal(std::optional<int> count, bool fromRight = false);
+    std::optional<int> revealed() const { return revealed_; }
+
+Q_SIGNALS:
+    void textChanged();
+    void keyChanged();
+    void formatChanged();
+    void paintChanged();
+    void laidOut();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& geometry, const QRectF& previous) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+
+private:
+    TextFormat Format() const;
+    std::unique_ptr<TextBlock> MakeBlock(TextFormat format) const;
+    std::unique_ptr<TextBlock> MakeFittedBlock(std::optional<double> height) const;
+    void LayOut();
+    double BlockTop() const;
+
+    void Repaint();
+    void WatchFrames(QQuickWindow* window);
+    void PrepareFrame();
+    void Rasterize(double scale);
+
+    QString text_;
+    QString key_;
+    QString fontFamily_ = TextFormat{}.family;
+    int fontSize_ = TextFormat{}.size;
+    int minimumFontSize_ = 0;
+    bool bold_ = false;
+    bool italic_ = false;
+    bool strikeOut_ = false;
+    bool wrap_ = false;
+    qreal lineSpacing_ = 1;
+    qreal letterSpacing_ = 0;
+    int horizontalAlignment_ = Qt::AlignLeft;
+    int verticalAlignment_ = Qt::AlignTop;
+    QColor color_ = Qt::white;
+    QColor outlineColor_ = Qt::transparent;
+
+    TextArranger arranger_;
+    std::unique_ptr<TextBlock> block_;
+    bool isLayingOut_ = false;
+    std::optional<int> revealed_;
+    bool revealsFromRight_ = false;
+
+    QMetaObject::Connection frames_;
+    QTransform lastTransform_;
+    QImage picture_;
+    /// Device pixels for each unit of the item; zero while the picture is out of date.
+    double pictureScale_ = 0;
+    /// The picture's corner, relative to the block.
+    QPointF pictureOrigin_;
+    QRectF pictureRect_;
+    bool isTextureStale_ = false;
+};
+
+}  // namespace moonvale
