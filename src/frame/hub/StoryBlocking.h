@@ -1,0 +1,28 @@
+#pragma once
+
+#include "frame/hub/Proxy.h"
+
+namespace moonvale {
+
+/// Registered while the story waits for something on the stage; its data names what that is.
+class SomethingIsBlockingFurtherProgressProxy final : public DataProxy<std::string> {
+public:
+    static constexpr std::string_view Name = "SomethingIsBlockingFurtherProgress";
+
+    SomethingIsBlockingFurtherProgressProxy(Facade& facade, std::string_view blockingKey)
+        : DataProxy(facade, Name, std::string(blockingKey)) {}
+};
+inline constexpr Accessor<SomethingIsBlockingFurtherProgressProxy> GetSomethingIsBlockingFurtherProgressProxy;
+
+inline void SetStoryIsBlockedBySomethingProxy(Facade& facade, std::string_view blockingKey) {
+    facade.Register<SomethingIsBlockingFurtherProgressProxy>(blockingKey);
+}
+
+inline void UnblockStoryProxy(Facade& facade) { facade.RemoveProxy(SomethingIsBlockingFurtherProgressProxy::Name); }
+
+inline std::optional<std::string> GetStoryBlockedReasonOrNull(const Facade& facade) {
+    const auto marker = GetSomethingIsBlockingFurtherProgressProxy.IfRegistered(facade);
+    return marker ? std::optional(marker->data) : std::nullopt;
+}
+
+}  // namespace moonvale

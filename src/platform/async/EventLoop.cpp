@@ -1,0 +1,36 @@
+#include "platform/async/EventLoop.h"
+
+#include <QGuiApplication>
+#include <thread>
+
+#include "platform/async/FrameLoop.h"
+
+namespace moonvale {
+
+void EventLoop::Start(Display display) {
+    if (QCoreApplication::instance())
+        return;
+    if (display == Display::None) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
+    static char name[] = "moonvale";
+    static char* arguments[] = {name, nullptr};
+    static int count = 1;
+    new QGuiApplication(count, arguments);  // Lives as long as the process, and Qt keeps the pointer.
+}
+
+void EventLoop::ProcessEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void EventLoop::WaitForOutsideWork() {
+    ProcessEvents();
+    while (FrameLoop::hasOutsideWork()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        ProcessEvents();
+    }
+}
+
+}  // namespace moonvale

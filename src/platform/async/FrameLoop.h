@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/Signal.h"
+#include "platform/async/Task.h"
+
+namespace moonvale {
+
+/// The one loop and the one clock. The window steps it in real time; the driver and the tests step it as they please.
+/// Times are in seconds.
+class FrameLoop {
+public:
+    /// Runs one frame: posted work, due waits, `updated`, `lateUpdated`, then the end-of-frame work.
+    static void Step(double unscaledDeltaTime);
+
+    /// Game time since start-up. It follows the time scale and skips long stalls.
+    static double time();
+    static double realTime();
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static int64_t frameCount();
+
+    static float timeScale();
+    static void SetTimeScale(float scale);
+
+    /// Every frame: views update here.
+    static Signal<>& updated();
+    /// Every frame, after `updated`: tweens advance here.
+    static Signal<>& lateUpdated();
+
+    static void AtEndOfFrame(std::function<void()> action);
+
+    /// Runs `action` on the main thread at the start of the next frame. The only call that is safe from any thread.
+    static void Post(std::function<void()> action);
+
+    /// Work outside the loop (a request on its way, a picture being decoded) holds one of these until it has ended.
+    /// A virtual clock stands still while any exists, so that equal inputs give equal runs. May end on any thread.
+    [[nodiscard]] static std::shared_ptr<void> BeginOutsideWork();
+    static bool hasOutsideWork();
+
+    /// Waits for background work, drops everything that is pending and sets the clock back to zero.
+    static void Reset();
+};
+
+Task<> NextFrame();
+Task<> DelayFrames(int frames);
+Task<> EndOfFrame();
+/// Waits in game time, and at least until the next frame. Cancelling ends it with `OperationCanceled`.
+Task<> Delay(double seconds, CancellationToken token = {});
+Task<> DelayRealtime(double seconds, CancellationToken token = {});
+/// Tests `condition` now and then once a frame. It is no longer tested once nobody waits for it.
+Routine WaitUntil(std::function<bool()> condition);
+
+namespace detail {
+/// Runs `work` on a pool thread and then `finish` on the main thread; jobs that end in one frame keep their order.
+void RunInBackground(std::function<void()> work, std::function<void()> finish);
+}  // namespace detail
+
+/// Runs `work`, which must touch no game state, on another thread. Its result or failure arrives on the frame loop.
+template <class Work, class T = std::invoke_result_t<Work>>
+Task<T> RunInBackground(Work work) {
+    struct Job {
+        Work work;
+        decltype(detail::TaskStateOf<T>::value) value;
+        std::exception_ptr failure;
+    };
+    const auto job = std::make_shared<Job>(Job{std::move(work)});
+    const CompletionSource<T> source;
+    detail::RunInBackground(
+        [job = job.get()] {
+            try {
+                if constexpr (std::is_void_v<T>) {
+                    job->work();
+                    job->value.emplace();
+                } else {
+                    job->value.emplace(job->work());
+                }
+            } catch (...) {
+                job->failure = std::current_exception();
+            }
+        },
+        [job, source] {
+            job->value ? source.TrySetResult(std::move(*job->value)) : source.TrySetException(job->failure);
+        });
+    return source.task();
+}
+
+}  // namespace moonvale

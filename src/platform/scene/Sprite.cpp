@@ -1,0 +1,58 @@
+#include "platform/scene/Sprite.h"
+
+#include <QImage>
+#include <mutex>
+
+#include "platform/Checked.h"
+
+namespace moonvale {
+
+struct Sprite::Data {
+    QImage image;
+    std::string name;
+
+    std::mutex mutex;
+    std::weak_ptr<Data> joinedAlpha;
+    Sprite joined;
+};
+
+Sprite::Sprite(QImage image, std::string name) : data_(std::make_shared<Data>()) {
+    data_->image = std::move(image);
+    data_->name = std::move(name);
+}
+
+Sprite Sprite::Decode(std::string_view bytes, std::string name) {
+    QImage image = QImage::fromData(QByteArrayView(bytes.data(), std::ssize(bytes)));
+    if (image.isNull())
+        throw std::runtime_error("Cannot decode the picture " + name);
+    // These are the formats both drawing backends take without converting again. Opacity maps stay one byte a pixel.
+    if (image.format() != QImage::Format_Grayscale8)
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return Sprite(std::move(image), std::move(name));
+}
+
+Sprite Sprite::WithAlpha(const Sprite& alpha) const {
+    if (!data_ || !alpha)
+        return *this;
+    const std::lock_guard lock(data_->mutex);
+    if (data_->joinedAlpha.lock() != alpha.data_) {
+        QImage joined = image();
+        joined.setAlphaChannel(alpha.image().convertToFormat(QImage::Format_Grayscale8).scaled(joined.size()));
+        data_->joined = Sprite(joined.convertToFormat(QImage::Format_ARGB32_Premultiplied), name());
+        data_->joinedAlpha = alpha.data_;
+    }
+    return data_->joined;
+}
+
+int Sprite::width() const { return image().width(); }
+int Sprite::height() const { return image().height(); }
+const std::string& Sprite::name() const { return data().name; }
+const QImage& Sprite::image() const { return data().image; }
+
+const Sprite::Data& Sprite::data() const {
+    if (!data_)
+        throw MissingObject("Sprite");
+    return *data_;
+}
+
+}  // namespace moonvale

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QImage;
+
+namespace moonvale {
+
+/// A decoded picture. Copies share the pixels, which never change; an empty sprite stands for "none".
+/// Making one is safe on any thread.
+class Sprite {
+public:
+    Sprite() = default;
+    explicit Sprite(QImage image, std::string name = {});
+
+    /// Decodes PNG, JPEG or WebP; throws when the bytes are no picture.
+    static Sprite Decode(std::string_view bytes, std::string name = {});
+
+    /// A drawing that is built into the game, by the name of its .svg file: `Sprite::BuiltIn("diamond")`.
+    /// Main thread only.
+    static Sprite BuiltIn(std::string_view name);
+
+    /// This picture with the brightness of `alpha` as its opacity. The result is remembered, so a pair that was joined
+    /// off the main thread costs nothing when it is shown.
+    Sprite WithAlpha(const Sprite& alpha) const;
+
+    explicit operator bool() const { return data_ != nullptr; }
+    bool operator==(const Sprite&) const = default;
+
+    int width() const;
+    int height() const;
+    const std::string& name() const;
+    const QImage& image() const;
+
+private:
+    struct Data;
+    const Data& data() const;
+
+    std::shared_ptr<Data> data_;
+};
+
+}  // namespace moonvale

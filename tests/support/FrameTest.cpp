@@ -1,0 +1,32 @@
+#include "support/FrameTest.h"
+
+#include "platform/async/EventLoop.h"
+
+namespace moonvale::test {
+
+FrameTest::FrameTest()
+    : logSubscription_(EngineLog::written().Connect(
+          [this](LogLevel level, std::string_view text) { log_[level].emplace_back(text); })) {
+    EventLoop::Start(Display::None);
+}
+
+FrameTest::~FrameTest() {
+    EXPECT_THAT(TakeLog(LogLevel::Exception), testing::IsEmpty());
+    FrameLoop::Reset();
+    facade.Clear();
+    FrameLoop::Reset();
+}
+
+void FrameTest::StepFrame() {
+    EventLoop::WaitForOutsideWork();
+    FrameLoop::Step(1.0 / 60);
+}
+
+void FrameTest::Wait(double seconds) {
+    for (auto frames = std::lround(seconds * 60); frames > 0; --frames)
+        StepFrame();
+}
+
+std::vector<std::string> FrameTest::TakeLog(LogLevel level) { return std::exchange(log_[level], {}); }
+
+}  // namespace moonvale::test
