@@ -1,6 +1,7 @@
 #include "support/FrameTest.h"
 
 #include "platform/async/EventLoop.h"
+#include "platform/device/Device.h"
 
 namespace moonvale::test {
 
@@ -8,6 +9,7 @@ FrameTest::FrameTest()
     : logSubscription_(EngineLog::written().Connect(
           [this](LogLevel level, std::string_view text) { log_[level].emplace_back(text); })) {
     EventLoop::Start(Display::None);
+    Device::Configure({.home = home.path(), .language = "en", .now = DateTime(2025, 3, 10, 12), .seed = 1});
 }
 
 FrameTest::~FrameTest() {

@@ -5,11 +5,12 @@
 #include "frame/hub/Facade.h"
 #include "platform/Log.h"
 #include "platform/async/FrameLoop.h"
+#include "support/Folders.h"
 
 namespace moonvale::test {
 
-/// An empty hub on a virtual clock. A test fails when an exception reaches the frame loop, unless it takes it with
-/// `TakeLog`.
+/// An empty hub and home folder on a virtual clock. A test fails when an exception reaches the frame loop, unless it
+/// takes it with `TakeLog`.
 class FrameTest : public testing::Test {
 protected:
     FrameTest();
@@ -46,6 +47,7 @@ protected:
         return *count;
     }
 
+    TemporaryFolder home;
     Facade& facade = Facade::GetInstance();
 
 private:

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace moonvale {
+
+/// Case is folded for ASCII letters only, which is what ids and commands are made of.
+std::string ToLower(std::string_view text);
+bool EqualsIgnoreCase(std::string_view left, std::string_view right);
+
+std::string_view Trim(std::string_view text);
+/// Empty parts stay in the list.
+std::vector<std::string> Split(std::string_view text, std::string_view separator);
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+
+/// A number with an optional sign and surrounding white space, and nothing else.
+std::optional<int> ParseInt(std::string_view text);
+std::optional<float> ParseFloat(std::string_view text);
+
+/// The plural form for `day` by the Slavic rule.
+std::string GetNumeralDeclensionForm(int day, std::string_view oneStringForm, std::string_view twoStringForm,
+                                     std::string_view fiveStringForm);
+
+/// The message with `spaces` blanks between every two characters.
+std::string AddSpaces(std::string_view message, int spaces);
+
+}  // namespace moonvale

@@ -1,0 +1,70 @@
+#include "frame/persistence/FileHandling.h"
+
+#include <fmt/format.h>
+
+#include "frame/common/Tolva.h"
+#include "platform/device/Files.h"
+#include "platform/sdk/CrashReporter.h"
+
+namespace moonvale {
+namespace {
+
+void ReportFailureOf(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const std::exception& failure) {
+        Tolva::LogError(failure.what());
+        CrashReporter::LogException(failure);
+    }
+}
+
+/// Never overwrites an earlier damaged file: each may be all that is left of a player's progress.
+void KeepAside(const std::filesystem::path& path) {
+    auto aside = path.string() + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside); ++number)
+        aside = fmt::format("{}.damaged{}", path.string(), number);
+    std::filesystem::rename(path, aside);
+}
+
+}  // namespace
+
+void FileHandling::SaveJson(const std::filesystem::path& path, const Json& json, bool encode, bool prettyPrint) {
+    const auto text = DumpJson(json, prettyPrint);
+    CreateDirectoryIfDoesntExistAndWriteAllText(path, encode ? Base64Encode(text) : text);
+}
+
+void FileHandling::LoadJson(const std::filesystem::path& path, bool decode,
+                            const std::function<void(const Json&)>& read) {
+    if (std::error_code ignored; !std::filesystem::exists(path, ignored))
+        return;
+    try {
+        const auto text = ReadFile(path);
+        const auto json = ParseJson(decode ? Base64Decode(text) : text);
+        if (json.is_null())
+            throw JsonShapeError("It holds no record");
+        read(json);
+    } catch (const std::exception& failure) {
+        Tolva::LogError(
+            fmt::format("The file {} is damaged and is kept aside: {}", path.filename().string(), failure.what()));
+        CrashReporter::LogException(failure);
+        ReportFailureOf([&] { KeepAside(path); });
+    }
+}
+
+void FileHandling::CreateDirectoryIfDoesntExistAndWriteAllText(const std::filesystem::path& filename,
+                                                               std::string_view contents) {
+    ReportFailureOf([&] { WriteFileAtomically(filename, contents); });
+}
+
+void FileHandling::DeleteFileIfExists(const std::filesystem::path& path) {
+    ReportFailureOf([&] { std::filesystem::remove(path); });
+}
+
+std::string FileHandling::TrimPath(const std::string& path, std::size_t maxSymbols) {
+    if (path.size() <= maxSymbols)
+        return path;
+    const auto root = std::filesystem::path(path).root_path().string();
+    return root + "..." + path.substr(path.size() - (maxSymbols - std::min(maxSymbols, root.size())));
+}
+
+}  // namespace moonvale

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/json/Json.h"
+
+namespace moonvale {
+
+/// The file operations behind state files. None of them throws: a failure is logged and reported.
+class FileHandling {
+public:
+    template <class T>
+    static void SaveObjectToFile(const std::filesystem::path& path, const T& data, bool encode = true,
+                                 bool prettyPrint = false) {
+        SaveJson(path, ToJson(data, JsonForm::File), encode, prettyPrint);
+    }
+
+    /// `defaultObject` when there is no file. One that cannot be read is kept aside and counts as missing.
+    template <class T>
+    static std::optional<T> CreateObjectFromFileIfExists(const std::filesystem::path& path,
+                                                         std::optional<T> defaultObject = {}, bool decode = true) {
+        LoadJson(path, decode, [&](const Json& json) { defaultObject = FromJson<T>(json, JsonForm::File); });
+        return defaultObject;
+    }
+
+    /// Leaves the old content or the new, whatever happens in between.
+    static void CreateDirectoryIfDoesntExistAndWriteAllText(const std::filesystem::path& filename,
+                                                            std::string_view contents);
+    static void DeleteFileIfExists(const std::filesystem::path& path);
+
+    /// A long path as its root, "..." and its end.
+    static std::string TrimPath(const std::string& path, std::size_t maxSymbols);
+
+private:
+    static void SaveJson(const std::filesystem::path& path, const Json& json, bool encode, bool prettyPrint);
+    static void LoadJson(const std::filesystem::path& path, bool decode, const std::function<void(const Json&)>& read);
+};
+
+}  // namespace moonvale

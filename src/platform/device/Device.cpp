@@ -1,0 +1,153 @@
+#include "platform/device/Device.h"
+
+#include <fmt/format.h>
+
+#include <QDesktopServices>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QUrl>
+#include <chrono>
+#include <random>
+
+#include "platform/Log.h"
+#include "platform/async/FrameLoop.h"
+#include "platform/device/LogFile.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/Random.h"
+
+namespace moonvale {
+namespace {
+
+struct State {
+    DeviceOptions options;
+    std::filesystem::path cache;
+    double realTimeAtStart = 0;
+    LogFile log;
+    Subscription logging;
+};
+
+std::unique_ptr<State> configured;
+
+State& Current() {
+    if (!configured)
+        throw std::logic_error("Device::Configure has not been called");
+    return *configured;
+}
+
+std::filesystem::path StandardFolder(QStandardPaths::StandardLocation location) {
+    return std::filesystem::path(QStandardPaths::writableLocation(location).toStdString()) / "moonvale";
+}
+
+void WriteToLog(LogLevel level, std::string_view text) {
+    constexpr std::array Names{"message", "warning", "error", "exception"};
+    const auto line = fmt::format("{}: {}", Names.at(static_cast<std::size_t>(level)), text);
+    Current().log.Append(line);
+    if (Current().options.interactive)
+        std::fputs((line + '\n').c_str(), stderr);
+}
+
+std::string StoredUniqueId() {
+    constexpr std::string_view Key = "DeviceUniqueIdentifier";
+    if (Preferences::GetString(Key).empty()) {
+        auto id = NewGuid();
+        std::erase(id, '-');
+        Preferences::SetString(Key, id);
+    }
+    return Preferences::GetString(Key);
+}
+
+}  // namespace
+
+std::optional<RuntimePlatform> ParseRuntimePlatform(std::string_view name) {
+    using enum RuntimePlatform;
+    for (auto [known, platform] : {std::pair{"android", Android}, {"ios", IOS}, {"editor", Editor}})
+        if (name == known)
+            return platform;
+    return std::nullopt;
+}
+
+void Device::Configure(DeviceOptions options) {
+    const bool standard = options.home.empty();
+    options.home =
+        standard ? StandardFolder(QStandardPaths::GenericDataLocation) : std::filesystem::absolute(options.home);
+    if (options.language.empty())
+        options.language = QLocale::system().name().replace('_', '-').toStdString();
+    if (options.version.empty())
+        options.version = MOONVALE_VERSION;
+    if (options.now && options.now->kind() == DateTimeKind::Local)
+        options.now = options.now->ToUniversalTime();
+    Random::Seed(options.seed ? *options.seed : std::random_device()());
+
+    configured.reset(new State{
+        .options = options,
+        .cache = standard ? StandardFolder(QStandardPaths::GenericCacheLocation) : options.home / "cache",
+        .realTimeAtStart = FrameLoop::realTime(),
+        .log = LogFile("game.log"),
+        .logging = EngineLog::written().Connect(WriteToLog),
+    });
+}
+
+std::filesystem::path Device::homePath() { return Current().options.home; }
+
+std::filesystem::path Device::persistentDataPath() { return homePath() / "data"; }
+
+std::filesystem::path Device::cachePath() { return Current().cache; }
+
+std::filesystem::path Device::serverPath() { return homePath() / "server"; }
+
+std::filesystem::path Device::logsPath() { return homePath() / "logs"; }
+
+RuntimePlatform Device::platform() { return Current().options.platform; }
+
+std::string Device::platformName() {
+    constexpr std::array Names{"Android", "iOS", "editor"};
+    return Names.at(static_cast<std::size_t>(platform()));
+}
+
+std::string Device::applicationVersion() { return Current().options.version; }
+
+std::string Device::systemLanguage() { return Current().options.language; }
+
+std::string Device::uniqueIdentifier() {
+    auto& id = Current().options.uniqueId;
+    if (id.empty())
+        id = Setting("DEVICE_ID");
+    if (id.empty())
+        id = StoredUniqueId();
+    return id;
+}
+
+std::string Device::operatingSystem() { return QSysInfo::prettyProductName().toStdString(); }
+
+std::string Device::model() { return "Desktop " + QSysInfo::currentCpuArchitecture().toStdString(); }
+
+DateTime Device::UtcNow() {
+    if (configured && configured->options.now)
+        return DateTime(configured->options.now->ticks(), DateTimeKind::Utc) +
+               TimeSpan::FromSeconds(FrameLoop::realTime() - configured->realTimeAtStart);
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
+    const auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
+    return DateTime::UnixEpoch() + TimeSpan(sinceEpoch.count());
+}
+
+std::string Device::Setting(std::string_view name) {
+    if (const char* value = std::getenv(fmt::format("MOONVALE_{}", name).c_str()))
+        return value;
+    const QSettings file(QString::fromStdString(homePath() / "settings.ini"), QSettings::IniFormat);
+    return file.value(QString::fromUtf8(name.data(), std::ssize(name))).toString().toStdString();
+}
+
+void Device::OpenUrl(const std::string& url) {
+    urlOpened().Emit(url);
+    if (Current().options.interactive && !QDesktopServices::openUrl(QUrl(QString::fromStdString(url))))
+        EngineLog::Warning("No application could open a link");
+}
+
+Signal<const std::string&>& Device::urlOpened() {
+    static Signal<const std::string&> signal;
+    return signal;
+}
+
+}  // namespace moonvale

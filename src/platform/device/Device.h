@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Signal.h"
+#include "platform/device/DateTime.h"
+
+namespace moonvale {
+
+enum class RuntimePlatform { Android, IOS, Editor };
+
+/// Reads "android", "ios" or "editor".
+std::optional<RuntimePlatform> ParseRuntimePlatform(std::string_view name);
+
+struct DeviceOptions {
+    /// Everything written goes under it. Empty: the system's standard folders.
+    std::filesystem::path home;
+    RuntimePlatform platform = RuntimePlatform::Android;
+    /// The system's language as a code such as "en" or "pt-BR". Empty: that of the locale.
+    std::string language;
+    /// Empty: the version of this build.
+    std::string version;
+    /// Empty: the setting "DEVICE_ID", else one made up once for the home folder.
+    std::string uniqueId;
+    /// The clock starts here and advances with the frame loop's real time. None: the system's clock.
+    std::optional<DateTime> now;
+    /// None: different random numbers on every run.
+    std::optional<std::uint64_t> seed;
+    /// Whether `OpenUrl` reaches the system's browser, and the log the terminal.
+    bool interactive = false;
+};
+
+/// The device that the game runs on: its folders, facts, clock and settings.
+class Device {
+public:
+    /// Sets up the folders, the clock, the random numbers and the log file. May be called again to start afresh.
+    static void Configure(DeviceOptions options);
+
+    /// The player's state files. Like the next three, it may not exist until something is written there.
+    static std::filesystem::path persistentDataPath();
+    static std::filesystem::path cachePath();
+    static std::filesystem::path serverPath();
+    static std::filesystem::path logsPath();
+    static std::filesystem::path homePath();
+
+    static RuntimePlatform platform();
+    /// "Android", "iOS" or "editor".
+    static std::string platformName();
+    static std::string applicationVersion();
+    static std::string systemLanguage();
+    /// Outlives the data folder, as a phone's identity outlives an installation.
+    static std::string uniqueIdentifier();
+    static std::string operatingSystem();
+    static std::string model();
+
+    static DateTime UtcNow();
+    static DateTime Now() { return UtcNow().ToLocalTime(); }
+
+    /// A key or secret: the environment variable MOONVALE_`name`, else `name` in the home folder's "settings.ini",
+    /// else empty.
+    static std::string Setting(std::string_view name);
+
+    static void OpenUrl(const std::string& url);
+    static Signal<const std::string&>& urlOpened();
+};
+
+}  // namespace moonvale

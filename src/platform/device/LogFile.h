@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace moonvale {
+
+/// A file of time-stamped lines in the device's log folder. One that has grown large is moved to "NAME.1".
+class LogFile {
+public:
+    explicit LogFile(std::string name) : name_(std::move(name)) {}
+
+    /// Never throws: a line that cannot be written is dropped.
+    void Append(std::string_view line) const noexcept;
+
+private:
+    std::string name_;
+};
+
+}  // namespace moonvale

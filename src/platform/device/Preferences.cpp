@@ -1,0 +1,30 @@
+#include "platform/device/Preferences.h"
+
+#include <QSettings>
+
+#include "platform/device/Device.h"
+
+namespace moonvale {
+namespace {
+
+QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), std::ssize(text)); }
+
+QSettings Store() { return {QString::fromStdString(Device::homePath() / "preferences.ini"), QSettings::IniFormat}; }
+
+}  // namespace
+
+bool Preferences::HasKey(std::string_view key) { return Store().contains(ToQt(key)); }
+
+int Preferences::GetInt(std::string_view key, int fallback) { return Store().value(ToQt(key), fallback).toInt(); }
+
+void Preferences::SetInt(std::string_view key, int value) { Store().setValue(ToQt(key), value); }
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    return Store().value(ToQt(key), ToQt(fallback)).toString().toStdString();
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) { Store().setValue(ToQt(key), ToQt(value)); }
+
+void Preferences::DeleteKey(std::string_view key) { Store().remove(ToQt(key)); }
+
+}  // namespace moonvale
