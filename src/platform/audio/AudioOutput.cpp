@@ -1,0 +1,82 @@
+#include "platform/audio/AudioOutput.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/async/FrameLoop.h"
+
+namespace moonvale {
+namespace {
+
+/// A long stall is not mixed in one go.
+constexpr double LongestStep = 10;
+
+struct Output {
+    ALCcontext* context = nullptr;
+    ALCdevice* silentDevice = nullptr;
+    Subscription frames;
+    double samplesDue = 0;
+    bool isRecording = false;
+    std::vector<float> samples;
+
+    bool Use(ALCdevice* device, const ALCint* attributes) {
+        context = device ? alcCreateContext(device, attributes) : nullptr;
+        if (device && !context)
+            alcCloseDevice(device);
+        return context && alcMakeContextCurrent(context);
+    }
+
+    void MixFrame() {
+        samplesDue += std::min<double>(FrameLoop::unscaledDeltaTime(), LongestStep) * AudioOutput::Frequency;
+        const auto count = static_cast<ALCsizei>(std::lround(samplesDue));
+        if (count <= 0)
+            return;
+        samplesDue -= count;
+        const std::size_t start = isRecording ? samples.size() : 0;
+        samples.resize(start + 2 * static_cast<std::size_t>(count));
+        alcRenderSamplesSOFT(silentDevice, &samples[start], count);
+    }
+};
+
+/// Never destroyed: sources that the hub holds may outlive any other static.
+Output& TheOutput() {
+    static auto* output = new Output;
+    return *output;
+}
+
+}  // namespace
+
+void AudioOutput::UseDevice() {
+    if (Output& output = TheOutput(); !output.context)
+        output.Use(alcOpenDevice(nullptr), nullptr);
+}
+
+bool AudioOutput::Open() {
+    Output& output = TheOutput();
+    if (output.context)
+        return true;
+    // Keeps the library from probing, and complaining about, sound systems that are not going to be used.
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    constexpr std::array<ALCint, 7> Format{
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, Frequency, 0};
+    output.silentDevice = alcLoopbackOpenDeviceSOFT(nullptr);
+    if (!output.Use(output.silentDevice, Format.data()))
+        return false;
+    output.frames = FrameLoop::lateUpdated().Connect([&output] { output.MixFrame(); });
+    return true;
+}
+
+void AudioOutput::StartRecording() {
+    Open();
+    TheOutput().isRecording = true;
+    TheOutput().samples.clear();
+}
+
+std::vector<float> AudioOutput::TakeRecording() { return std::exchange(TheOutput().samples, {}); }
+
+}  // namespace moonvale

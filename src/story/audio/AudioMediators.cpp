@@ -1,0 +1,27 @@
+#include "story/audio/AudioMediators.h"
+
+#include "frame/hub/RoutineRunnerMediator.h"
+#include "platform/device/Preferences.h"
+
+namespace moonvale {
+
+AudioSourcePlayerMediator::AudioSourcePlayerMediator(Facade& facade, std::string_view name,
+                                                     std::shared_ptr<AudioMixerGroup> group)
+    : Mediator(facade, name), player(std::make_shared<AudioSourcePlayer>(std::move(group))) {
+    player->Init(GetRoutineRunner(facade));
+}
+
+MusicMixerGroupMediator::MusicMixerGroupMediator(Facade& facade, std::shared_ptr<AudioMixerGroup> musicGroup)
+    : Mediator(facade, Name),
+      mixerGroup_(std::move(musicGroup)),
+      isMusicEnabled_(Preferences::GetInt(MusicDecibelsPrefsKey, 1) == 1) {
+    Unmute();
+}
+
+void MusicMixerGroupMediator::SetMusicEnabled(bool isEnabled) {
+    isMusicEnabled_ = isEnabled;
+    Unmute();
+    Preferences::SetInt(MusicDecibelsPrefsKey, isEnabled ? 1 : 0);
+}
+
+}  // namespace moonvale
