@@ -32,6 +32,8 @@ public:
     AudioSource& operator=(const AudioSource&) = delete;
     ~AudioSource();
 
+    const std::shared_ptr<AudioMixerGroup>& group() const { return group_; }
+
     /// Stops, and takes another clip or none.
     void SetClip(AudioClipPtr clip);
     void SetLoop(bool loop);

@@ -11,9 +11,9 @@ AudioSourcePlayerMediator::AudioSourcePlayerMediator(Facade& facade, std::string
     player->Init(GetRoutineRunner(facade));
 }
 
-MusicMixerGroupMediator::MusicMixerGroupMediator(Facade& facade, std::shared_ptr<AudioMixerGroup> musicGroup)
+MusicMixerGroupMediator::MusicMixerGroupMediator(Facade& facade)
     : Mediator(facade, Name),
-      mixerGroup_(std::move(musicGroup)),
+      mixerGroup_(GetMusicPlayerMediator(facade)->player->audioSource().group()),
       isMusicEnabled_(Preferences::GetInt(MusicDecibelsPrefsKey, 1) == 1) {
     Unmute();
 }

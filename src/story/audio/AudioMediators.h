@@ -18,8 +18,8 @@ class MusicPlayerMediator final : public AudioSourcePlayerMediator {
 public:
     static constexpr std::string_view Name = "MusicPlayerMediator";
 
-    MusicPlayerMediator(Facade& facade, std::shared_ptr<AudioMixerGroup> musicGroup)
-        : AudioSourcePlayerMediator(facade, Name, std::move(musicGroup)) {}
+    explicit MusicPlayerMediator(Facade& facade)
+        : AudioSourcePlayerMediator(facade, Name, std::make_shared<AudioMixerGroup>()) {}
 };
 inline constexpr Accessor<MusicPlayerMediator> GetMusicPlayerMediator;
 
@@ -32,7 +32,7 @@ public:
 };
 inline constexpr Accessor<AudioCallsPlayerMediator> GetAudioCallsPlayerMediator;
 
-/// Applies the player's music switch to the music's mixer group, and remembers it.
+/// Applies the player's music switch to the mixer group of `MusicPlayerMediator`, and remembers it.
 class MusicMixerGroupMediator final : public Mediator {
 public:
     static constexpr std::string_view Name = "MusicMixerGroupMediator";
@@ -41,7 +41,7 @@ public:
     static constexpr float EnabledVolume = 0;
     static constexpr float DisabledVolume = AudioMixerGroup::SilentDecibels;
 
-    MusicMixerGroupMediator(Facade& facade, std::shared_ptr<AudioMixerGroup> musicGroup);
+    explicit MusicMixerGroupMediator(Facade& facade);
 
     bool isMusicEnabled() const { return isMusicEnabled_; }
     void SetMusicEnabled(bool isEnabled);

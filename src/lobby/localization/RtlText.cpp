@@ -1,0 +1,26 @@
+#include "lobby/localization/RtlText.h"
+
+#include <algorithm>
+
+#include "platform/text/Shaping.h"
+
+namespace moonvale {
+
+bool IsRtl(std::string_view text) {
+    // Both scripts start above this lead byte, so most texts need no decoding.
+    if (std::ranges::all_of(text, [](unsigned char byte) { return byte < 0xD7; }))
+        return false;
+    return std::ranges::any_of(ParseMarkup(text).characters,
+                               [](char32_t character) { return IsHebrew(character) || IsArabic(character); });
+}
+
+std::string GenerateRtlTextWithLineBreaks(std::string_view markup, const LineBreaker& breakLines) {
+    StyledText text = ParseMarkup(markup);
+    while (text.characters.ends_with(U'\n')) {
+        text.characters.pop_back();
+        text.styles.pop_back();
+    }
+    return WriteMarkup(ShapeIntoVisualOrder(text, breakLines(WriteMarkup(text))));
+}
+
+}  // namespace moonvale
