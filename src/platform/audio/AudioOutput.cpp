@@ -24,6 +24,16 @@ struct Output {
     bool isRecording = false;
     std::vector<float> samples;
 
+    /// A source that outlives this finds no context, and its calls do nothing.
+    ~Output() {
+        if (!context)
+            return;
+        ALCdevice* device = alcGetContextsDevice(context);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+        alcCloseDevice(device);
+    }
+
     bool Use(ALCdevice* device, const ALCint* attributes) {
         context = device ? alcCreateContext(device, attributes) : nullptr;
         if (device && !context)
@@ -43,10 +53,9 @@ struct Output {
     }
 };
 
-/// Never destroyed: sources that the hub holds may outlive any other static.
 Output& TheOutput() {
-    static auto* output = new Output;
-    return *output;
+    static Output output;
+    return output;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "frame/common/Strings.h"
+#include "frame/common/StringExtensions.h"
 #include "frame/common/Tolva.h"
 #include "platform/async/FrameLoop.h"
 

@@ -85,7 +85,6 @@ TEST_F(Music, TheSwitchOutlastsAVideoAndARestart) {
     mixer->Unmute();
     EXPECT_TRUE(HeardAfter(0.1, 0, 0));
     EXPECT_FALSE(MusicMixerGroupMediator(facade).isMusicEnabled());
-    mixer->SetMusicEnabled(true);
 }
 
 TEST_F(Music, KeepsTimeThroughPauseSeekAndEnd) {
