@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+
+namespace moonvale::ink {
+
+/// Bounds that turn a runaway script into an error. The defaults are far beyond what a real story needs.
+struct Limits {
+    /// Work for one line: an instruction counts one, and copying or scanning counts by its size.
+    std::size_t workPerLine = 20'000'000;
+    /// Nested functions, tunnels or threads, and values waiting on the evaluation stack.
+    std::size_t depth = 20'000;
+};
+
+}  // namespace moonvale::ink
