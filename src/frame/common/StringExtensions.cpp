@@ -41,6 +41,15 @@ std::string_view Trim(std::string_view text) {
     return text.substr(0, text.find_last_not_of(WhiteSpace) + 1);
 }
 
+std::string_view FirstCharacters(std::string_view text, size_t count) {
+    const auto startsOneTooMany = [&count](char byte) { return (byte & 0xC0) != 0x80 && count-- == 0; };
+    return {text.begin(), std::ranges::find_if(text, startsOneTooMany)};
+}
+
+std::string_view SkipCharacters(std::string_view text, size_t count) {
+    return text.substr(FirstCharacters(text, count).size());
+}
+
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
     std::vector<std::string> parts;
     for (auto end = text.find(separator); end != text.npos && !separator.empty(); end = text.find(separator)) {

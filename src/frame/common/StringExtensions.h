@@ -12,6 +12,9 @@ std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view left, std::string_view right);
 
 std::string_view Trim(std::string_view text);
+/// Both count UTF-8 characters, not bytes, and stop at the end of the text.
+std::string_view FirstCharacters(std::string_view text, size_t count);
+std::string_view SkipCharacters(std::string_view text, size_t count);
 /// Empty parts stay in the list.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);

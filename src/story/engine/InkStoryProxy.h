@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/hub/Proxy.h"
+#include "ink/Story.h"
+
+namespace moonvale {
+
+/// The running chapter's ink story, and the link between its variables and the player's record of the book.
+class InkStoryProxy final : public Proxy {
+public:
+    static constexpr std::string_view Name = "InkStoryProxy";
+    static constexpr std::string_view PlayerNameVariable = "player_name";
+
+    InkStoryProxy(Facade& facade, std::string_view compiledStory);
+
+    ink::Story& story() { return story_; }
+    /// The next line without the white space around it.
+    std::string ContinueAndTrim();
+
+    /// The state at the last point that the chapter can be resumed from.
+    const std::string& savableStateJson() const { return savableStateJson_; }
+    void UpdateSavableState();
+    void SetSavableState(std::string json) { savableStateJson_ = std::move(json); }
+    /// Throws, and changes nothing, when the state does not load.
+    void ReplaceStoryStateWith(std::string_view json) { story_.LoadState(json); }
+
+    /// Logs an error when the story has no such variable.
+    void SetVariable(std::string_view name, std::string value);
+
+    /// Copies the variables of the player's record into the story, then starts observing.
+    void ApplyCustomVariables();
+    /// From now on every change of a variable is written to the player's record.
+    void ObserveVariablesState();
+    void Clear();
+
+private:
+    ink::Story story_;
+    std::string savableStateJson_;
+    bool alreadyObserving_ = false;
+};
+inline constexpr Accessor<InkStoryProxy> GetInkStoryProxy;
+
+}  // namespace moonvale
