@@ -14,6 +14,7 @@ VAR threw_atlas = 0
 VAR trusted_elias = 0
 VAR stargazed = 0
 VAR ball_gown = ""
+VAR own_haircut = "waves"
 VAR danced = 0
 VAR honest_with_cassian = 0
 VAR house = ""

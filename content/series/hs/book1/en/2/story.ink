@@ -44,6 +44,7 @@ Wren: It makes everyone sound like a polite kettle.
 CMD PlayMusic waltz
 CMD FadeToBG Ballroom_doors
 CMD Breadcrumb 2
+~ own_haircut = haircut
 Narrator: Thorne Hall is ablaze. A hundred masks turn beneath the chandeliers, and every one of them is watching the door.
 Wren: I'll investigate the cake table. Thoroughly. You find our host.
 CMD PanToBG Ballroom_floor
@@ -69,9 +70,10 @@ Cassian: They're playing the only waltz I can bear. Will you interrogate me in t
 Narrator: As he turns to his guests, your purse begins to play a small, tinny tune.
 CMD AudioCall Bundle elias_call CharacterName Elias PriceTier 1
 Wren: {player_name}! The footmen say nobody may go near the pavilion. So naturally I've stolen you a disguise. #fe_happy
+Player: A cloak, a mask... and is this a wig?
+Wren: You'll look like the last thing a duke ever sees. Go! #fe_happy
 CMD ForceWearOutfit ch2_cloak
-Player: How do I look?
-Wren: Like the last thing a duke ever sees. Go! #fe_happy
+CMD ForceWearHaircut bob
 -> garden
 
 === garden ===
@@ -79,6 +81,7 @@ CMD PlayMusic nocturne
 CMD FadeToBG Garden
 CMD Breadcrumb 3
 Narrator: Outside, the air is heavy with wisteria. Fireflies drift across the path like sparks from a slow fire.
+Player: I could get used to being mysterious. #fe_happy
 CMD TimerStart 8 1
 Narrator: Gravel crunches. A footman is coming round the hedge with a lantern!
 * [ID ch2_hide Dive into the roses.]
@@ -100,6 +103,7 @@ Cassian: Well, stranger? Whom shall I tell the constable I found?
 * [ID ch2_unmask Take off the mask.]
     ~ honest_with_cassian = 1
     CMD ForceWearFormerOutfit
+    CMD ForceWearHaircut {own_haircut}
     Player: Someone who wants her aunt back, and doesn't know whom to trust.
     Cassian: Then that makes two of us. She brought it here herself, on the night she left.
     Cassian: "Give it to nobody," she said, "but do let it be stolen by the right person." #fe_happy
@@ -109,6 +113,7 @@ Cassian: Well, stranger? Whom shall I tell the constable I found?
     Narrator: You are over the rail before he has put down the glasses. Oddly, nobody gives chase.
     Cassian: The gate on the [i]left[/i], {player_name}! The other one is a pond! #fe_happy
     CMD ForceWearFormerOutfit
+    CMD ForceWearHaircut {own_haircut}
 - CMD UnlockCloset
 Narrator: Wren is waiting under the wisteria with her shoes in one hand.
 Wren: You've got it! We're criminals! I have never been so happy! #fe_happy

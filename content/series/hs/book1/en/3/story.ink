@@ -15,9 +15,8 @@ Narrator: You study yourself in the dark window. Three days ago that face belong
     ~ phenotype = "h1"
 }
 CMD ForceWearPhenotype {phenotype}
-Wren: Sit. Nobody ever saved an ancestral home with hair in her eyes.
-CMD ForceWearHaircut waves
-Narrator: She takes out the pins and brushes it loose, the way she did when you were both ten.
+Wren: Sit. Nobody ever saved an ancestral home with wisteria in her hair.
+Narrator: She picks out the petals one by one, humming, the way she did when you were both ten.
 Wren: There. And if we're going to lose the place, let's be well dressed for it. #fe_happy
 CMD OpenClosetAllAvailable
 Narrator: The doorbell rings. By the time you reach the stairs, two voices are already being polite at each other.
@@ -34,16 +33,16 @@ Elias: {trusted_elias:You stood up for me when you had no reason to. You should 
 Narrator: Three dials gleam beneath the orrery. What was it the chart said?
 - (dials)
 CMD StartChooseItem Which dial will you turn?
-* [ID ch3_sun sun_dial]
++ [ID ch3_sun sun_dial]
     Narrator: The brass sun spins, chimes twice and dispenses a peppermint.
     Wren: Not the answer, but I respect it. #fe_happy
     -> dials
-* [ID ch3_moon moon_dial]
++ [ID ch3_moon moon_dial]
     {dials == 1:
         CMD Feedback You remembered Odile's riddle.
         CMD RandomReward ch3_first_try Keys 1
     }
-* [ID ch3_comet comet_dial]
++ [ID ch3_comet comet_dial]
     Narrator: A small comet shoots across the room and removes a button from Cassian's coat.
     Cassian: She always did say I was overdressed.
     -> dials
