@@ -1,0 +1,146 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frame/common/Version.h"
+
+// The JSON texts inside the packages. Read them with `FromJsonText`.
+namespace moonvale {
+
+/// One book of the lobby list, in the current language.
+struct LocalizedBookManifest {
+    /// The series, such as "hs".
+    std::string bookId;
+    int bookInSeries = 0;
+    std::string lobbyBookName;
+    std::string previewBookName;
+    int availableChapters = 0;
+    bool isFullyReleased = false;
+    /// The key of the text that announces the next update.
+    std::string updateDay;
+    bool isNew = false;
+    /// A full id; empty for the last book.
+    std::string nextBookInSeries;
+    std::vector<std::string> belongsToGroups;
+    /// The first element is the book's place in the lobby.
+    std::vector<int> orderInGroups;
+
+    /// The key of everything that is kept for a book, such as "hs1".
+    std::string GetFullId() const { return bookId + std::to_string(bookInSeries); }
+    std::string ToString() const { return bookId + " " + lobbyBookName; }
+};
+BOOST_DESCRIBE_STRUCT(LocalizedBookManifest, (),
+                      (bookId, bookInSeries, lobbyBookName, previewBookName, availableChapters, isFullyReleased,
+                       updateDay, isNew, nextBookInSeries, belongsToGroups, orderInGroups))
+
+struct BookListManifest {
+    std::vector<LocalizedBookManifest> books;
+    std::vector<std::string> bookListGroups;
+};
+BOOST_DESCRIBE_STRUCT(BookListManifest, (), (books, bookListGroups))
+
+struct AudioCall {
+    /// The last part of the call's package name, and the name of its clip.
+    std::string bundle;
+    std::vector<std::string> languages;
+
+    bool ExistsIn(std::string_view language) const;
+};
+BOOST_DESCRIBE_STRUCT(AudioCall, (), (bundle, languages))
+
+/// What one chapter needs.
+struct ChapterManifest {
+    std::string bookId;
+    int bookInSeries = 0;
+    Version version;
+    int chapterNumber = 0;
+    std::vector<std::string> characterStoryIdNames;
+    std::vector<std::string> backgrounds;
+    std::vector<std::string> musicTracks;
+    std::vector<std::string> phenotypes;
+    std::vector<std::string> haircuts;
+    std::vector<std::string> outfits;
+    std::vector<std::string> showItems;
+    std::vector<std::string> cards;
+    std::vector<AudioCall> audioCalls;
+    Version requiredAppVersion = Version::Default;
+
+    std::string GetFullId() const { return bookId + std::to_string(bookInSeries); }
+};
+BOOST_DESCRIBE_STRUCT(ChapterManifest, (),
+                      (bookId, bookInSeries, version, chapterNumber, characterStoryIdNames, backgrounds, musicTracks,
+                       phenotypes, haircuts, outfits, showItems, cards, audioCalls, requiredAppVersion))
+
+/// The lobby's text about one chapter.
+struct LocalizedChapterInfo {
+    /// These two are set by the lobby loader.
+    std::string fullBookId;
+    int chapterNumber = 0;
+    std::string language;
+    Version version;
+    std::string description;
+};
+BOOST_DESCRIBE_STRUCT(LocalizedChapterInfo, (), (language, version, description))
+
+/// The names that the stage shows for a chapter's speakers.
+struct ChapterDisplayNames {
+    std::vector<std::string> stageNameIds;
+    std::vector<std::string> displayNames;
+    /// The two lists paired up by `Parse`; a repeated id takes the later name.
+    std::map<std::string, std::string> names;
+
+    /// Throws `JsonError`, also when there are fewer names than ids.
+    static ChapterDisplayNames Parse(std::string_view json);
+};
+BOOST_DESCRIBE_STRUCT(ChapterDisplayNames, (), (stageNameIds, displayNames))
+
+/// The full ids of the books whose progress the cloud save handles.
+struct AllPresentedBooksManifest {
+    std::vector<std::string> books;
+};
+BOOST_DESCRIBE_STRUCT(AllPresentedBooksManifest, (), (books))
+
+/// The oldest version of the game that may still run.
+struct CriticallyMinimumClientVersion {
+    Version version;
+};
+BOOST_DESCRIBE_STRUCT(CriticallyMinimumClientVersion, (), (version))
+
+/// One outfit or haircut of a book.
+struct CommonSetMapping {
+    std::string id;
+    /// The player's own closet groups outfits by it.
+    std::string style;
+    /// Counts as seen from the first chapter on.
+    bool isInStarterPack = false;
+    bool isDefault = false;
+    /// Only the story hands it out.
+    bool isSpecial = false;
+    std::vector<std::string> belongsToSets;
+};
+BOOST_DESCRIBE_STRUCT(CommonSetMapping, (), (id, style, isInStarterPack, isDefault, isSpecial, belongsToSets))
+
+/// An item id that the content has replaced by another.
+struct ReplaceIdMapping {
+    std::string oldValue;
+    std::string newValue;
+};
+BOOST_DESCRIBE_STRUCT(ReplaceIdMapping, (), (oldValue, newValue))
+
+struct PlayerOutfitsManifest {
+    std::string bookId;
+    std::vector<CommonSetMapping> outfitSetMappings;
+    std::vector<ReplaceIdMapping> replaceIdMappings;
+};
+BOOST_DESCRIBE_STRUCT(PlayerOutfitsManifest, (), (bookId, outfitSetMappings, replaceIdMappings))
+
+struct PlayerHaircutsManifest {
+    std::string bookId;
+    std::vector<CommonSetMapping> haircutSetMappings;
+    std::vector<ReplaceIdMapping> replaceIdMappings;
+};
+BOOST_DESCRIBE_STRUCT(PlayerHaircutsManifest, (), (bookId, haircutSetMappings, replaceIdMappings))
+
+}  // namespace moonvale

@@ -1,0 +1,160 @@
+#include "platform/http/HttpRequest.h"
+
+#include <fmt/format.h>
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QPointer>
+
+#include "platform/async/FrameLoop.h"
+
+namespace moonvale {
+namespace {
+
+/// The system's proxy settings, except that this machine is always reached directly.
+class DirectToLoopback final : public QNetworkProxyFactory {
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+        if (query.peerHostName() == "localhost" || QHostAddress(query.peerHostName()).isLoopback())
+            return {QNetworkProxy::NoProxy};
+        return systemProxyForQuery(query);
+    }
+};
+
+QNetworkAccessManager& Network() {
+    static QNetworkAccessManager* const network = [] {
+        auto* created = new QNetworkAccessManager(QCoreApplication::instance());
+        created->setProxyFactory(new DirectToLoopback);
+        return created;
+    }();
+    return *network;
+}
+
+QNetworkReply* PostForm(const QNetworkRequest& request, const std::vector<FormSection>& sections) {
+    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const FormSection& section : sections) {
+        QHttpPart part;
+        part.setRawHeader("Content-Disposition", QByteArray::fromStdString("form-data; name=\"" + section.name + '"'));
+        if (section.isBinary)
+            part.setRawHeader("Content-Type", "application/octet-stream");
+        part.setBody(QByteArray::fromStdString(section.data));
+        form->append(part);
+    }
+    QNetworkReply* reply = Network().post(request, form);
+    form->setParent(reply);
+    return reply;
+}
+
+float Fraction(qint64 done, qint64 total) {
+    return total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0;
+}
+
+}  // namespace
+
+/// Mirrors a reply into an `HttpState` for as long as it lives.
+class HttpRequest::Transfer : public QObject {
+public:
+    Transfer(QNetworkReply* reply, HttpState& state) : reply_(reply), state_(state) {
+        connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+            state_.downloadedBytes = received;
+            state_.downloadProgress = Fraction(received, total);
+        });
+        connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+            state_.uploadedBytes = std::max<std::uint64_t>(state_.uploadedBytes, sent);
+            state_.uploadProgress = std::max(state_.uploadProgress, Fraction(sent, total));
+        });
+        connect(reply, &QNetworkReply::metaDataChanged, this, &Transfer::OnHead);
+        connect(reply, &QNetworkReply::finished, this, &Transfer::OnFinished);
+    }
+
+    ~Transfer() override {
+        if (!reply_)
+            return;
+        reply_->disconnect(this);
+        reply_->abort();
+        reply_->deleteLater();
+    }
+
+private:
+    /// The local services announce an injected stall, so that a virtual clock can run on to the time-out.
+    void OnHead() {
+        if (reply_->hasRawHeader("X-Stalled")) {
+            reply_->disconnect(this);
+            holdsTheClock_.reset();
+        }
+    }
+
+    void OnFinished() {
+        holdsTheClock_.reset();
+        state_.responseCode = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        for (const auto& [name, value] : reply_->rawHeaderPairs())
+            state_.responseHeaders[name.toLower().toStdString()] = value.toStdString();
+        state_.body = reply_->isOpen() ? reply_->readAll().toStdString() : "";
+        state_.downloadedBytes = state_.body.size();
+        state_.isDone = true;
+
+        // Qt's codes below 200 are failures of the connection; the others restate the status.
+        const QNetworkReply::NetworkError error = reply_->error();
+        const bool isBroken = error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+        if (error == QNetworkReply::OperationCanceledError) {
+            state_.Fail(HttpState::TimedOut);
+        } else if (!isBroken && state_.responseCode >= 400) {
+            state_.isHttpError = true;
+            state_.error =
+                fmt::format("HTTP/1.1 {} {}", state_.responseCode,
+                            reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString());
+        } else if (error != QNetworkReply::NoError) {
+            state_.Fail(reply_->errorString().toStdString());
+        }
+    }
+
+    QPointer<QNetworkReply> reply_;
+    HttpState& state_;
+    std::shared_ptr<void> holdsTheClock_ = FrameLoop::BeginOutsideWork();
+};
+
+HttpRequest::HttpRequest(Method method, std::string url, std::vector<FormSection> form)
+    : method_(method), url_(std::move(url)), form_(std::move(form)) {}
+
+HttpRequest::~HttpRequest() = default;
+
+Task<> HttpRequest::Send(int timeout) {
+    if (state_.isDone)
+        co_return;
+    const QUrl url(QString::fromStdString(url_));
+    // Addresses come from servers, and Qt would also read local files.
+    if (url.scheme() != "http" && url.scheme() != "https") {
+        state_.Fail("Not an http or https address");
+        co_return;
+    }
+
+    QNetworkRequest request(url);
+    // A virtual clock stands still meanwhile, so a silent server needs a limit on the wall clock too.
+    request.setTransferTimeout(timeout * 1000);
+    transfer_ = std::make_unique<Transfer>(method_ == Method::Post   ? PostForm(request, form_)
+                                           : method_ == Method::Head ? Network().head(request)
+                                                                     : Network().get(request),
+                                           state_);
+
+    const double deadline = FrameLoop::realTime() + timeout;
+    while (!state_.isDone) {
+        co_await NextFrame();
+        if (timeout > 0 && FrameLoop::realTime() >= deadline)
+            Stop(HttpState::TimedOut);
+    }
+    transfer_.reset();
+}
+
+void HttpRequest::Abort() { Stop(HttpState::Aborted); }
+
+void HttpRequest::Stop(std::string_view reason) {
+    if (state_.isDone)
+        return;
+    transfer_.reset();
+    state_.Fail(reason);
+}
+
+}  // namespace moonvale

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/async/Task.h"
+
+namespace moonvale {
+
+struct FormSection {
+    std::string name;
+    std::string data;
+    bool isBinary = false;
+};
+
+/// How far a request has come, and what it ended with.
+struct HttpState {
+    static constexpr std::string_view Aborted = "Request aborted", TimedOut = "Request timeout";
+
+    bool isDone = false;
+    /// The server answered with a status of 400 or more.
+    bool isHttpError = false;
+    /// There was no complete answer.
+    bool isNetworkError = false;
+    std::string error;
+    /// 0 without an answer.
+    std::int64_t responseCode = 0;
+    float downloadProgress = 0;
+    float uploadProgress = 0;
+    std::uint64_t downloadedBytes = 0;
+    std::uint64_t uploadedBytes = 0;
+    /// By lower-case name.
+    std::map<std::string, std::string> responseHeaders;
+    std::string body;
+
+    bool isSuccess() const { return isDone && !isHttpError && !isNetworkError; }
+    void Fail(std::string_view reason) {
+        isDone = isNetworkError = true;
+        error = reason;
+    }
+};
+
+/// One http or https request. Certificates are checked, and redirects followed unless they drop the encryption.
+/// Destroying it aborts it.
+class HttpRequest : public Owner {
+public:
+    enum class Method { Get, Head, Post };
+
+    /// A POST sends `form` as multipart/form-data.
+    HttpRequest(Method method, std::string url, std::vector<FormSection> form = {});
+    ~HttpRequest() override;
+
+    /// Ends on the first frame after the request is done; a failure shows in `state()`. The time-out is in seconds of
+    /// the frame loop's real time, 0 for none.
+    Task<> Send(int timeout);
+    void Abort();
+
+    Method method() const { return method_; }
+    const std::string& url() const { return url_; }
+    const HttpState& state() const { return state_; }
+
+private:
+    class Transfer;
+
+    void Stop(std::string_view reason);
+
+    Method method_;
+    std::string url_;
+    std::vector<FormSection> form_;
+    HttpState state_;
+    std::unique_ptr<Transfer> transfer_;
+};
+
+}  // namespace moonvale

@@ -1,0 +1,112 @@
+#include "platform/packages/PackageArchive.h"
+
+#include <zip.h>
+
+#include <QCryptographicHash>
+#include <ctime>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+namespace moonvale::PackageArchive {
+namespace {
+
+constexpr int Format = 1;
+constexpr const char* IndexEntry = "index.json";
+constexpr zip_uint64_t MaxUnpackedSize = 512 << 20;
+
+using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+/// The archive shares the source, which stays readable after the archive is closed.
+Archive Open(const Source& source, int flags) {
+    Archive archive(source ? zip_open_from_source(source.get(), flags, nullptr) : nullptr, zip_discard);
+    if (!archive)
+        throw DamagedPackage("not a package");
+    zip_source_keep(source.get());
+    return archive;
+}
+
+/// Zip dates are local time, so the same date is a different instant in each zone.
+std::time_t FixedDate() {
+    std::tm date{.tm_hour = 12, .tm_mday = 1, .tm_year = 100, .tm_isdst = -1};
+    return std::mktime(&date);
+}
+
+void AddEntry(zip_t* archive, const std::string& name, std::string_view data, bool compress) {
+    Source source(zip_source_buffer(archive, data.data(), data.size(), 0), zip_source_free);
+    const zip_int64_t index = source ? zip_file_add(archive, name.c_str(), source.get(), 0) : -1;
+    if (index < 0)
+        throw std::runtime_error(zip_strerror(archive));
+    std::ignore = source.release();
+    zip_set_file_compression(archive, index, compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+    zip_file_set_mtime(archive, index, FixedDate(), 0);
+}
+
+std::string ReadEntry(zip_t* archive, const std::string& name, zip_uint64_t& budget) {
+    zip_stat_t stat;
+    if (zip_stat(archive, name.c_str(), 0, &stat) != 0 || stat.size > budget)
+        throw DamagedPackage("the entry " + name + " is missing or too large");
+    budget -= stat.size;
+
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, stat.index, 0), zip_fclose);
+    std::string data(stat.size, '\0');
+    if (!file || zip_fread(file.get(), data.data(), data.size()) != std::ssize(data))
+        throw DamagedPackage("the entry " + name + " cannot be read");
+    return data;
+}
+
+}  // namespace
+
+std::string Write(const std::vector<PackedAsset>& assets) {
+    nlohmann::ordered_json index{{"format", Format}, {"assets", nlohmann::ordered_json::array()}};
+    for (const auto& asset : assets)
+        index["assets"].push_back({{"name", asset.name}, {"type", asset.type}});
+    const std::string indexText = index.dump();
+
+    const Source memory(zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
+    Archive archive = Open(memory, ZIP_TRUNCATE);
+    AddEntry(archive.get(), IndexEntry, indexText, true);
+    for (std::size_t i = 0; i < assets.size(); ++i) {
+        const bool isCompressed = assets[i].type == PackedAsset::Picture || assets[i].type == PackedAsset::Audio;
+        AddEntry(archive.get(), std::to_string(i), assets[i].data, !isCompressed);
+    }
+    if (zip_close(archive.get()) != 0)
+        throw std::runtime_error(zip_strerror(archive.get()));
+    std::ignore = archive.release();
+
+    zip_stat_t stat;
+    if (zip_source_stat(memory.get(), &stat) != 0 || zip_source_open(memory.get()) != 0)
+        throw std::runtime_error("The package could not be assembled");
+    std::string bytes(stat.size, '\0');
+    zip_source_read(memory.get(), bytes.data(), bytes.size());
+    zip_source_close(memory.get());
+    return bytes;
+}
+
+std::vector<PackedAsset> Read(std::string_view bytes) {
+    const Source memory(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);
+    const Archive archive = Open(memory, ZIP_RDONLY);
+    zip_uint64_t budget = MaxUnpackedSize;
+    try {
+        const auto index = nlohmann::ordered_json::parse(ReadEntry(archive.get(), IndexEntry, budget));
+        if (index.at("format") != Format)
+            throw DamagedPackage("unknown package format");
+        std::vector<PackedAsset> assets;
+        for (const auto& entry : index.at("assets")) {
+            PackedAsset asset{entry.at("name"), entry.at("type")};
+            asset.data = ReadEntry(archive.get(), std::to_string(assets.size()), budget);
+            assets.push_back(std::move(asset));
+        }
+        return assets;
+    } catch (const nlohmann::json::exception& failure) {
+        throw DamagedPackage(std::string("unreadable index: ") + failure.what());
+    }
+}
+
+std::string Hash(std::string_view bytes) {
+    return QCryptographicHash::hash(QByteArrayView(bytes.data(), std::ssize(bytes)), QCryptographicHash::Blake2s_128)
+        .toHex()
+        .toStdString();
+}
+
+}  // namespace moonvale::PackageArchive

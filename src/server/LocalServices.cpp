@@ -1,0 +1,222 @@
+#include "server/LocalServices.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+#include "server/ContentService.h"
+#include "server/LiveServices.h"
+
+namespace moonvale::server {
+namespace {
+
+constexpr std::size_t MaxRequestSize = 32 << 20;
+
+struct Answer {
+    int status = 200;
+    std::string body;
+    std::string type = "application/json";
+};
+
+Answer AsAnswer(const Json& json, int status = 200) {
+    return {status, json.dump(-1, ' ', false, Json::error_handler_t::replace)};
+}
+
+Answer AsAnswer(const Refusal& refusal) {
+    return AsAnswer({{"httpCode", refusal.status}, {"code", refusal.code}, {"debugMessage", refusal.what()}},
+                    refusal.status);
+}
+
+std::int64_t SystemTime() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void Send(httplib::Response& response, const Answer& answer) {
+    response.status = answer.status;
+    response.set_content(answer.body, answer.type);
+}
+
+/// Promises more than `part`, sends `part` and hangs up. Hanging up before the head would be simpler, but HTTP
+/// clients silently repeat such a request, which would use up a fault without the game ever seeing it.
+void SendBroken(httplib::Response& response, int status, std::string part) {
+    response.status = status;
+    const std::size_t promised = part.size() * 2 + 1;
+    response.set_content_provider(promised, "application/octet-stream",
+                                  [part = std::move(part)](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                      sink.write(part.data(), part.size());
+                                      return false;
+                                  });
+}
+
+}  // namespace
+
+class LocalServices::Implementation {
+public:
+    explicit Implementation(Options options)
+        : options(std::move(options)),
+          clock_(this->options.clock ? this->options.clock : SystemTime),
+          live_(this->options.live, clock_),
+          content_(this->options.content) {
+        content_.AddCalls(calls_);
+        AddBroadcastCalls(calls_, live_);
+        Listen();
+    }
+
+    ~Implementation() {
+        stopping_ = true;
+        http_.stop();
+        thread_.join();
+    }
+
+    std::string url() const { return fmt::format("http://{}:{}", options.host, options.port); }
+
+    std::vector<RecordedRequest> TakeRequests() {
+        const std::scoped_lock lock(requestsMutex_);
+        return std::exchange(requests_, {});
+    }
+
+    Options options;
+    Faults faults;
+
+private:
+    void Listen() {
+        const auto handle = [this](const auto& request, auto& response) { Handle(request, response); };
+        http_.Get(".*", handle).Post(".*", handle);
+        http_.set_tcp_nodelay(true).set_keep_alive_max_count(1).set_payload_max_length(MaxRequestSize);
+
+        // The library's defaults let a second server share the port, and queue only five connections.
+        http_.set_socket_options([this](socket_t socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            socket_ = socket;
+        });
+        if (options.port == 0)
+            options.port = http_.bind_to_any_port(options.host);
+        else if (!http_.bind_to_port(options.host, options.port))
+            throw std::runtime_error("Cannot listen on " + url());
+        if (options.port < 0 || listen(socket_, SOMAXCONN) != 0)
+            throw std::runtime_error("Cannot listen on " + options.host);
+
+        thread_ = std::thread([this] { http_.listen_after_bind(); });
+        // A server that is not yet running would miss the request to stop.
+        while (!http_.is_running())
+            std::this_thread::yield();
+    }
+
+    void Handle(const httplib::Request& request, httplib::Response& response) {
+        Form form;
+        for (const auto& [name, part] : request.files)
+            form.fields[name] = part.content;
+        if (options.recordRequests) {
+            const std::scoped_lock lock(requestsMutex_);
+            requests_.push_back({request.path, form});
+        }
+
+        const std::optional<Fault> fault = faults.Take(request.path);
+        if (!fault)
+            return Send(response, Serve(request, form));
+        switch (fault->kind) {
+        case Fault::Kind::Status: return Send(response, AsAnswer(Refusal(fault->status, "FAULT", "An injected fault")));
+        case Fault::Kind::Html: return Send(response, {200, "<html><body>Please sign in</body></html>", "text/html"});
+        case Fault::Kind::Empty: return Send(response, {});
+        case Fault::Kind::Null: return Send(response, {200, "null"});
+        case Fault::Kind::Stall: return Stall(response);
+        case Fault::Kind::DropAnswer: Serve(request, form); [[fallthrough]];
+        // The head is all that a HEAD request waits for, so there the status has to say it.
+        case Fault::Kind::Drop: return SendBroken(response, request.method == "HEAD" ? 503 : 200, "");
+        case Fault::Kind::CutShort: {
+            const Answer answer = Serve(request, form);
+            return SendBroken(response, answer.status, answer.body.substr(0, answer.body.size() / 2));
+        }
+        case Fault::Kind::Corrupt: {
+            Answer answer = Serve(request, form);
+            if (!answer.body.empty())
+                answer.body[answer.body.size() / 2] ^= 1;
+            return Send(response, answer);
+        }
+        }
+    }
+
+    /// The header tells a client on a virtual clock that waiting for this answer in real time is pointless.
+    void Stall(httplib::Response& response) {
+        response.status = 200;
+        response.set_header("X-Stalled", "1");
+        response.set_content_provider(1, "application/octet-stream",
+                                      [this](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                          while (!stopping_ && sink.is_writable())
+                                              std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                                          return false;
+                                      });
+    }
+
+    Answer Serve(const httplib::Request& request, const Form& form) {
+        try {
+            return request.method == "POST" ? Post(request, form) : Get(request);
+        } catch (const Refusal& refusal) {
+            return AsAnswer(refusal);
+        } catch (const std::exception& failure) {
+            return AsAnswer(Refusal(500, "INTERNAL_ERROR", failure.what()));
+        }
+    }
+
+    Answer Get(const httplib::Request& request) {
+        static const std::regex configuration("/mv/conf/[^/]+/[^/]+/[^/]+");
+        static const std::regex package("/content(?:-alt)?/[^/]+/([^/]+)/(.+)");
+
+        const std::string& path = request.path;
+        if (path == "/")
+            return AsAnswer(Json{{"service", "Moonvale"}});
+        if (path == "/remoteConfig")
+            return AsAnswer(RemoteConfigValues(live_));
+        if (std::regex_match(path, configuration)) {
+            const std::string root = request.has_header("Host") ? "http://" + request.get_header_value("Host") : url();
+            return AsAnswer(ConfigurationDocument(live_, root, clock_()));
+        }
+        if (std::smatch match; std::regex_match(path, match, package))
+            return {200, content_.Download(match[2], match[1]), "application/zip"};
+        if (calls_.contains(path))
+            throw Refusal(405, "METHOD_NOT_ALLOWED", path + " takes a POST of a multipart form");
+        throw Refusal::NotFound("There is nothing at " + path);
+    }
+
+    Answer Post(const httplib::Request& request, const Form& form) {
+        const auto call = calls_.find(request.path);
+        if (call == calls_.end())
+            throw Refusal::NotFound("There is no call " + request.path);
+        if (!request.is_multipart_form_data() || form["_clientVersion"].empty())
+            throw Refusal::BadRequest("Expected a multipart form with a '_clientVersion'");
+        const std::scoped_lock lock(callsMutex_);
+        return AsAnswer(call->second(form));
+    }
+
+    Clock clock_;
+    LiveSettings live_;
+    ContentService content_;
+    Calls calls_;
+    std::mutex callsMutex_;
+
+    std::vector<RecordedRequest> requests_;
+    std::mutex requestsMutex_;
+
+    httplib::Server http_;
+    socket_t socket_ = INVALID_SOCKET;
+    std::atomic<bool> stopping_ = false;
+    std::thread thread_;
+};
+
+LocalServices::LocalServices(Options options) : implementation_(std::make_unique<Implementation>(std::move(options))) {}
+
+LocalServices::~LocalServices() = default;
+
+int LocalServices::port() const { return implementation_->options.port; }
+
+std::string LocalServices::url() const { return implementation_->url(); }
+
+Faults& LocalServices::faults() { return implementation_->faults; }
+
+std::vector<RecordedRequest> LocalServices::TakeRequests() { return implementation_->TakeRequests(); }
+
+}  // namespace moonvale::server

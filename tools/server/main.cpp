@@ -1,0 +1,61 @@
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <csignal>
+#include <iostream>
+
+#include "server/LocalServices.h"
+
+namespace {
+
+moonvale::server::Options ReadOptions(const QCoreApplication& application) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Runs Moonvale's services on their own. Start the game with --server URL.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"home", "Keep the services' data in DIR/server.", "DIR",
+         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/moonvale"},
+        {"content", "The packed library.", "DIR", QCoreApplication::applicationDirPath() + "/../content"},
+        {"live", "Broadcasts, remote switches, promo codes and the server message.", "FILE"},
+        {"host", "The address to listen on; by default only this machine can connect.", "ADDRESS", "127.0.0.1"},
+        {"port", "The port to listen on; 0 takes any free one.", "N", "8350"},
+    });
+    parser.process(application);
+
+    bool isPort = false;
+    const int port = parser.value("port").toUShort(&isPort);
+    if (!isPort)
+        throw std::runtime_error("--port takes a number from 0 to 65535");
+    if (!parser.positionalArguments().isEmpty())
+        throw std::runtime_error("Unexpected argument; see --help");
+    const auto text = [&](const char* name) { return parser.value(name).toStdString(); };
+    if (!std::filesystem::is_directory(text("content") + "/assetbundles"))
+        throw std::runtime_error(text("content") + " is not a library made by moonvale-pack");
+    return {.content = text("content"),
+            .folder = text("home") + "/server",
+            .live = text("live"),
+            .host = text("host"),
+            .port = port};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Blocked before any thread starts, so that they all inherit the mask and only `sigwait` sees these signals.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const QCoreApplication application(argc, argv);
+    try {
+        const moonvale::server::LocalServices services(ReadOptions(application));
+        std::cout << "Listening on " << services.url() << '\n' << std::flush;
+        int received = 0;
+        sigwait(&stopSignals, &received);
+    } catch (const std::exception& failure) {
+        std::cerr << "moonvale-server: " << failure.what() << '\n';
+        return 1;
+    }
+}
