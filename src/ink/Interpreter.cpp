@@ -118,7 +118,7 @@ void Interpreter::Execute(const Instruction& instruction) {
     case Opcode::ShuffleIndex: Push(ShuffleIndex()); break;
     case Opcode::Random: Push(RandomInRange()); break;
     case Opcode::SeedRandom:
-        flow_.seed = PopAs<std::int32_t>("the argument of SEED_RANDOM");
+        flow_.seed = PopInteger("the argument of SEED_RANDOM");
         flow_.previousRandom = 0;
         Push(Void{});
         break;
@@ -163,6 +163,13 @@ void Interpreter::Push(Value value) {
     if (flow_.stack.size() >= limits_.depth)
         throw Error("Endless recursion: too many values are waiting to be used");
     flow_.stack.push_back(std::move(value));
+}
+
+std::int32_t Interpreter::PopInteger(const char* purpose) {
+    const Value value = Pop();
+    if (const auto number = AsWholeNumber(value))
+        return *number;
+    throw Error("Cannot use " + TypeName(value) + " as " + purpose);
 }
 
 Value Interpreter::Pop() {

@@ -32,6 +32,7 @@ private:
     void Print(const SharedText& text);
     void Push(Value value);
     Value Pop();
+    std::int32_t PopInteger(const char* purpose);
     template <class Kind>
     Kind PopAs(const char* purpose);
 

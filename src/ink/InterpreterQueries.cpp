@@ -23,7 +23,7 @@ std::int64_t SumOfCharacters(std::string_view text) {
 
 /// A bound of LIST_RANGE is a number or the outermost item of a list.
 std::int32_t RangeBound(const Value& bound, const ListItem* (List::*outermost)() const, std::int32_t unbounded) {
-    if (const auto* number = std::get_if<std::int32_t>(&bound))
+    if (const auto number = AsWholeNumber(bound))
         return *number;
     const auto* list = std::get_if<SharedList>(&bound);
     return list && !(*list)->empty() ? ((**list).*outermost)()->value : unbounded;
@@ -54,8 +54,8 @@ std::int32_t Interpreter::Draw() {
 }
 
 std::int32_t Interpreter::RandomInRange() {
-    const std::int64_t highest = PopAs<std::int32_t>("the maximum of RANDOM");
-    const std::int64_t lowest = PopAs<std::int32_t>("the minimum of RANDOM");
+    const std::int64_t highest = PopInteger("the maximum of RANDOM");
+    const std::int64_t lowest = PopInteger("the minimum of RANDOM");
     if (highest < lowest)
         throw Error("RANDOM(" + std::to_string(lowest) + ", " + std::to_string(highest) + ") has nothing to draw from");
     return static_cast<std::int32_t>(lowest + Draw() % (highest - lowest + 1));
@@ -63,8 +63,8 @@ std::int32_t Interpreter::RandomInRange() {
 
 /// The order of a round is not stored: it is drawn again from the same seed, as far as the current element.
 std::int32_t Interpreter::ShuffleIndex() {
-    const auto count = PopAs<std::int32_t>("the length of a shuffle");
-    const auto visit = PopAs<std::int32_t>("the position in a shuffle");
+    const auto count = PopInteger("the length of a shuffle");
+    const auto visit = PopInteger("the position in a shuffle");
     if (count <= 0 || visit < 0)
         throw Error("A shuffle has nothing to draw from");
     Spend(static_cast<std::size_t>(count) * (1 + visit % count / 16));
@@ -78,7 +78,7 @@ std::int32_t Interpreter::ShuffleIndex() {
 }
 
 List Interpreter::ListFromNumber() {
-    const auto number = PopAs<std::int32_t>("the number of a list item");
+    const auto number = PopInteger("the number of a list item");
     const auto name = PopAs<SharedText>("the name of a list");
     const ListDefinition* list = program_.FindList(*name);
     if (!list)

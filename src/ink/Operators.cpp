@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "ink/Error.h"
 
@@ -39,10 +38,6 @@ float AsFloat(const Value& value) {
 }
 
 std::int32_t Wrap(std::int64_t number) { return static_cast<std::int32_t>(number); }
-
-bool FitsInteger(double number) {
-    return number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max();
-}
 
 template <class Number>
 Number Divisor(Number number) {
@@ -146,10 +141,8 @@ Result WithList(Operator op, const Value& left, const Value& right) {
     const List& list = *std::get<SharedList>(left);
     if (Is<SharedList>(right))
         return OnLists(op, list, *std::get<SharedList>(right));
-    if (Is<std::int32_t>(right) && (op == Add || op == Subtract)) {
-        const std::int64_t distance = AsInteger(right);
-        return MakeList(list.Shifted(op == Add ? distance : -distance));
-    }
+    if (const std::optional<std::int64_t> distance = AsWholeNumber(right); distance && (op == Add || op == Subtract))
+        return MakeList(list.Shifted(op == Add ? *distance : -*distance));
     return std::nullopt;
 }
 
@@ -183,7 +176,7 @@ Result OnInteger(Operator op, std::int32_t number) {
 Result OnFloat(Operator op, float number) {
     switch (op) {
     case Negate: return -number;
-    case Not: return number == 0;
+    case Not: return std::int32_t{number == 0};
     case Floor: return std::floor(number);
     case Ceiling: return std::ceil(number);
     case Float: return number;

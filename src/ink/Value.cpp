@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "ink/Error.h"
 #include "ink/Program.h"
@@ -31,6 +32,18 @@ bool IsTrue(const Value& value) {
                    [](const SharedText& text) { return !text->empty(); },
                    [&](const auto&) -> bool { throw Error("Cannot use " + TypeName(value) + " as a condition"); }},
         value);
+}
+
+bool FitsInteger(double number) {
+    return number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max();
+}
+
+std::optional<std::int32_t> AsWholeNumber(const Value& value) {
+    if (const auto* number = std::get_if<std::int32_t>(&value))
+        return *number;
+    if (const auto* number = std::get_if<float>(&value); number && *number == std::floor(*number) && FitsInteger(*number))
+        return static_cast<std::int32_t>(*number);
+    return std::nullopt;
 }
 
 std::string ToText(const Value& value) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -58,6 +59,10 @@ std::string TypeName(const Value& value);
 
 /// The value as a condition. Throws for kinds that are neither true nor false.
 bool IsTrue(const Value& value);
+
+bool FitsInteger(double number);
+/// An integer, or a float without a fraction.
+std::optional<std::int32_t> AsWholeNumber(const Value& value);
 
 /// The value as a story prints it.
 std::string ToText(const Value& value);
