@@ -18,7 +18,7 @@ protected:
 
     /// Runs frames of a sixtieth of a second, each after outside work has ended.
     void Wait(double seconds);
-    void StepFrame();
+    virtual void StepFrame();
 
     /// Runs frames until the task is done, for at most ten virtual minutes.
     template <class T>

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "app/LaunchOptions.h"
+#include "backend/Backend.h"
+
+namespace moonvale {
+
+class MainController;
+
+/// One run of the game in the current scene, be it in a real window or under the driver.
+class Application {
+public:
+    explicit Application(const LaunchOptions& options);
+    ~Application();
+
+    Backend& backend() { return *backend_; }
+
+private:
+    std::optional<Backend> backend_;
+    std::shared_ptr<MainController> mainController_;
+};
+
+}  // namespace moonvale

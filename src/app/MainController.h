@@ -1,0 +1,30 @@
+#pragma once
+
+#include "frame/hub/Holders.h"
+#include "platform/async/Task.h"
+
+namespace moonvale {
+
+/// The entry component: registers the application's long-lived mediators, commands and proxies, and hands over to the
+/// start-up sequence. The order of registration decides who answers a notification first.
+class MainController final : public Owner {
+public:
+    static constexpr int TargetFrameRate = 60;
+
+    MainController();
+    ~MainController() override;
+
+    Task<> Start();
+
+private:
+    void CreateAndRegisterMediators();
+    void CreateAndRegisterCommands();
+    void CreateAndRegisterProxies();
+
+    Facade& facade_ = Facade::GetInstance();
+    Mediators mediators_{facade_};
+    Commands commands_{facade_};
+    Proxies proxies_{facade_};
+};
+
+}  // namespace moonvale

@@ -1,0 +1,7 @@
+import QtQuick
+import Moonvale
+
+Paragraph {
+    color: Theme.mutedText
+    fontSize: Theme.captionSize
+}

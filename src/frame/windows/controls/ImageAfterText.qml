@@ -1,0 +1,13 @@
+import QtQuick
+import Moonvale
+
+// An icon that stays just behind the last character of the label it is a child of.
+Picture {
+    property RichText label: parent as RichText
+    property point offset: Qt.point(8, 0)
+
+    x: label.lastLine.right + offset.x
+    y: label.lastLine.y + (label.lastLine.height - height) / 2 + offset.y
+    width: label.fontSize * 1.2
+    height: width
+}

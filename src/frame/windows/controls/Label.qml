@@ -1,0 +1,11 @@
+import QtQuick
+import Moonvale
+
+// One line in the reading face. Given a width, it shrinks to fit.
+RichText {
+    color: Theme.text
+    fontFamily: Theme.readingFace
+    fontSize: Theme.bodySize
+    minimumFontSize: Theme.smallestSize
+    verticalAlignment: Qt.AlignVCenter
+}

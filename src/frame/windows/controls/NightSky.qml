@@ -1,0 +1,10 @@
+import QtQuick
+import Moonvale
+
+// The backdrop of a full-screen window. Taps stop here.
+TapArea {
+    anchors.fill: parent
+
+    Rectangle { anchors { fill: parent; topMargin: -200 } color: Theme.night }
+    Picture { anchors.fill: parent; source: "night-sky"; fit: Picture.Stretch }
+}

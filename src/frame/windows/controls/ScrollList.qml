@@ -1,0 +1,27 @@
+import QtQuick
+import Moonvale
+
+// A column, or a row, that scrolls; game code holds it as a `ScrollView` and adds to its "content".
+// A list inside another passes drags along the other axis on to the outer one.
+Flickable {
+    id: list
+
+    default property alias contents: grid.data
+    property bool horizontal: false
+    property alias columns: grid.columns
+    property alias spacing: grid.spacing
+    property alias content: grid
+
+    clip: true
+    flickableDirection: horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
+    contentWidth: horizontal ? grid.width : width
+    contentHeight: horizontal ? height : grid.height
+
+    Grid {
+        id: grid
+        objectName: "content"
+        width: list.horizontal ? implicitWidth : list.width
+        columns: list.horizontal ? 10000 : 1
+        spacing: Theme.spacing
+    }
+}

@@ -1,0 +1,40 @@
+#include "frame/windows/messages/ConnectionErrorWindow.h"
+
+#include "lobby/localization/LocalizationExtensions.h"
+#include "lobby/localization/RTLTextExtension.h"
+#include "platform/async/FrameLoop.h"
+
+namespace moonvale {
+
+void ConnectionErrorWindow::FadeIn() {
+    node.SetActive(true);
+    StartRoutine(PutOnTopNextFrame());
+    closableWindow.FadeIn();
+}
+
+/// The failed load may still create windows in this frame.
+Routine ConnectionErrorWindow::PutOnTopNextFrame() {
+    co_await NextFrame();
+    PutOnTop();
+}
+
+ConnectionErrorWindowMediator::ConnectionErrorWindowMediator(Facade& facade,
+                                                             std::shared_ptr<ConnectionErrorWindow> window)
+    : WindowMediator(facade, Name, window) {
+    Listen(window->reload.clicked(), [this] { Reload(); });
+}
+
+void ConnectionErrorWindowMediator::Show(bool isSsl, Callback onReload) {
+    SetText(window->errorText,
+            ToLocalized(isSsl ? "#server_ssl_connection_issues_message" : "#connection_lost_desc", facade));
+    onReload_ = std::move(onReload);
+    window->FadeIn();
+}
+
+void ConnectionErrorWindowMediator::Reload() {
+    // Closing comes first: a retry that fails at once shows the window again, and it has to stay.
+    Close();
+    Invoke(std::exchange(onReload_, {}));
+}
+
+}  // namespace moonvale

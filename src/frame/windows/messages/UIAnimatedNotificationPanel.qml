@@ -1,0 +1,6 @@
+import QtQuick
+import Moonvale
+
+Toast {
+    Paragraph { objectName: "notificationMessage"; anchors { fill: parent; margins: Theme.spacing } }
+}

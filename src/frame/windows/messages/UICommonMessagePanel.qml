@@ -1,0 +1,9 @@
+import QtQuick
+import Moonvale
+
+Dialog {
+    emblem: "moon"
+
+    Paragraph { objectName: "message"; fontSize: 32 }
+    Divider {}
+}

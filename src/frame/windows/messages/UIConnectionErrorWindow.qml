@@ -1,0 +1,13 @@
+import QtQuick
+import Moonvale
+
+Dialog {
+    emblem: "offline"
+    hasCloseButton: false
+
+    Heading { key: "#connection_lost_title" }
+    Paragraph { objectName: "errorText"; color: Theme.mutedText }
+    Divider {}
+    PrimaryButton { objectName: "reload"; key: "#connection_reload"; icon: "reload" }
+    QuietButton { objectName: "contactSupport"; key: "#connection_contact_support" }
+}

@@ -1,0 +1,150 @@
+#include "platform/scene/HeadlessWindow.h"
+
+#include <QAnimationDriver>
+#include <QKeyEvent>
+#include <QQuickRenderControl>
+#include <QQuickRenderTarget>
+#include <QQuickWindow>
+
+#include "platform/async/EventLoop.h"
+#include "platform/async/FrameLoop.h"
+#include "platform/scene/NodeState.h"
+#include "platform/scene/Scene.h"
+#include "platform/text/TextItem.h"
+
+namespace moonvale {
+namespace {
+
+qint64 Milliseconds() { return std::llround(FrameLoop::realTime() * 1000); }
+
+/// Puts the toolkit's own animations, such as a flick, on the game's clock.
+class VirtualAnimationDriver final : public QAnimationDriver {
+public:
+    qint64 elapsed() const override { return Milliseconds() - startedAt_; }
+
+protected:
+    void start() override {
+        startedAt_ = Milliseconds();
+        QAnimationDriver::start();
+    }
+
+private:
+    qint64 startedAt_ = 0;
+};
+
+}  // namespace
+
+struct HeadlessWindow::Parts {
+    VirtualAnimationDriver animations;
+    QImage picture;
+    QQuickRenderControl control;
+    QQuickWindow window{&control};
+    Scene scene{window};
+    bool needsDrawing = true;
+
+    QPointF ToWindow(Vec2 point) const {
+        const auto& canvas = Scene::canvas().item();
+        return canvas.mapToScene(ToItemPoint(canvas, point));
+    }
+
+    void SendPointer(QEvent::Type type, Vec2 point, Qt::MouseButton button, Qt::MouseButtons held) {
+        const auto at = ToWindow(point);
+        QMouseEvent event(type, at, at, at, button, held, Qt::NoModifier);
+        event.setTimestamp(Milliseconds() + 1);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+    void SendKey(int key, const QString& text = {}) {
+        for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(&window, &event);
+        }
+    }
+};
+
+HeadlessWindow::HeadlessWindow(int width, int height) {
+    EventLoop::Start(Display::None);
+    parts_ = std::make_unique<Parts>();
+    parts_->animations.install();
+    for (const auto signal : {&QQuickRenderControl::sceneChanged, &QQuickRenderControl::renderRequested})
+        QObject::connect(&parts_->control, signal, &parts_->animations,
+                         [parts = parts_.get()] { parts->needsDrawing = true; });
+    Resize(width, height);
+
+    QFocusEvent focus(QEvent::FocusIn);
+    QCoreApplication::sendEvent(&parts_->window, &focus);
+}
+
+HeadlessWindow::~HeadlessWindow() { parts_->animations.uninstall(); }
+
+void HeadlessWindow::Step() {
+    EventLoop::WaitForOutsideWork();
+    Step(FrameTime);
+}
+
+void HeadlessWindow::Step(double seconds) {
+    FrameLoop::Step(seconds);
+    EventLoop::ProcessEvents();
+    parts_->animations.advance();
+    parts_->control.polishItems();
+}
+
+void HeadlessWindow::Resize(int width, int height) {
+    auto& window = parts_->window;
+    parts_->picture = QImage(width, height, QImage::Format_RGB32);
+    window.setGeometry(0, 0, width, height);
+    window.contentItem()->setSize(window.size());
+    window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&parts_->picture));
+}
+
+void HeadlessWindow::Press(Vec2 point) {
+    parts_->SendPointer(QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
+}
+
+void HeadlessWindow::Move(Vec2 point) { parts_->SendPointer(QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton); }
+
+void HeadlessWindow::Release(Vec2 point) {
+    parts_->SendPointer(QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
+}
+
+void HeadlessWindow::Type(std::string_view text) {
+    for (const char32_t character : ToQString(text).toUcs4())
+        parts_->SendKey(Qt::Key_unknown, QString::fromUcs4(&character, 1));
+}
+
+void HeadlessWindow::PressEnter() { parts_->SendKey(Qt::Key_Return); }
+void HeadlessWindow::PressBack() { parts_->SendKey(Qt::Key_Escape); }
+
+bool HeadlessWindow::needsDrawing() const { return parts_->needsDrawing; }
+
+void HeadlessWindow::Draw() {
+    parts_->control.polishItems();
+    parts_->control.sync();
+    parts_->control.render();
+    parts_->needsDrawing = false;
+}
+
+void HeadlessWindow::SavePicture(const std::filesystem::path& file) {
+    Draw();
+    if (!parts_->picture.save(QString::fromStdString(file), "PNG"))
+        throw std::runtime_error("Cannot write " + file.string());
+}
+
+Color HeadlessWindow::PixelAt(Vec2 point) {
+    Draw();
+    return Color::Rgb(parts_->picture.pixel(parts_->ToWindow(point).toPoint()));
+}
+
+std::optional<std::string> HeadlessWindow::TextOf(const Node& node) {
+    const auto& item = node.item();
+    if (IsLabel(node))
+        return StripMarkup(node.GetText("text"));
+    if (item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit"))
+        return node.GetText("text");
+    return std::nullopt;
+}
+
+bool HeadlessWindow::IsLabel(const Node& node) { return qobject_cast<TextItem*>(&node.item()) != nullptr; }
+bool HeadlessWindow::CatchesTaps(const Node& node) { return node.item().acceptedMouseButtons() != Qt::NoButton; }
+
+}  // namespace moonvale

@@ -1,0 +1,139 @@
+#include "platform/scene/Scene.h"
+
+#include <QKeyEvent>
+#include <QQuickWindow>
+
+#include "platform/Log.h"
+#include "platform/scene/NodeState.h"
+#include "platform/scene/items/RasterItem.h"
+
+namespace moonvale {
+namespace {
+
+Scene* current = nullptr;
+
+Scene& Current() {
+    if (!current)
+        throw MissingObject("Scene");
+    return *current;
+}
+
+QQuickItem* TopmostAt(QQuickItem& item, QPointF scenePoint, const QQuickItem* ignored) {
+    if (!item.isVisible() || !item.isEnabled() || &item == ignored)
+        return nullptr;
+    const bool isInside = item.contains(item.mapFromScene(scenePoint));
+    if (item.clip() && !isInside)
+        return nullptr;
+    const auto children = item.childItems();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (auto* hit = TopmostAt(**child, scenePoint, ignored))
+            return hit;
+    return isInside && item.acceptedMouseButtons() != Qt::NoButton ? &item : nullptr;
+}
+
+void VisitAll(QQuickItem& item, const std::function<void(QQuickItem&)>& visit) {
+    visit(item);
+    for (auto* child : item.childItems())
+        VisitAll(*child, visit);
+}
+
+}  // namespace
+
+class Scene::BackKeyFilter final : public QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto& key = static_cast<QKeyEvent&>(*event);
+        if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Back)
+            return false;
+        if (!key.isAutoRepeat())
+            RunGuarded([] { backPressed().Emit(); });
+        return true;
+    }
+};
+
+Scene::Scene(QQuickWindow& window) : window_(window), backKeyFilter_(std::make_unique<BackKeyFilter>()) {
+    current = this;
+    canvas_ = Node(new QQuickItem(window.contentItem()));
+    canvas_.item().setTransformOrigin(QQuickItem::TopLeft);
+    canvas_.item().setClip(true);
+    for (auto* layer : {&world_, &interface_, &overlay_})
+        *layer = Node(new QQuickItem(&canvas_.item()));
+
+    window.setColor(QColor(0x08, 0x05, 0x14));
+    window.installEventFilter(backKeyFilter_.get());
+    QObject::connect(&window, &QWindow::widthChanged, backKeyFilter_.get(), [this] { Fit(); });
+    QObject::connect(&window, &QWindow::heightChanged, backKeyFilter_.get(), [this] { Fit(); });
+    QObject::connect(&window, &QWindow::screenChanged, backKeyFilter_.get(), [this] { Fit(); });
+    Fit();
+}
+
+Scene::~Scene() {
+    NodeState::DestroyItem(canvas_.item());
+    current = nullptr;
+}
+
+void Scene::Fit() {
+    const QSizeF screen = window_.size().expandedTo({1, 1});
+    const double scale = std::min(screen.width() / ReferenceSize.x, screen.height() / ReferenceSize.y);
+    const QSizeF size(ReferenceSize.x, std::min<double>(screen.height() / scale, MaximumHeight));
+    pixelsPerUnit_ = static_cast<float>(scale * window_.effectiveDevicePixelRatio());
+
+    auto& canvas = canvas_.item();
+    canvas.setScale(scale);
+    canvas.setPosition({std::round((screen.width() - size.width() * scale) / 2),
+                        std::round((screen.height() - size.height() * scale) / 2)});
+    for (const auto& node : {canvas_, world_, interface_, overlay_})
+        node.item().setSize(size);
+    VisitAll(canvas, [](QQuickItem& item) {
+        if (auto* raster = qobject_cast<RasterItem*>(&item))
+            raster->Invalidate();
+    });
+}
+
+void Scene::Clear() {
+    for (const auto& layer : canvas().children())
+        for (const auto& node : layer.children())
+            NodeState::DestroyItem(node.item());
+    Current().isQuitting_ = false;
+}
+
+bool Scene::exists() { return current != nullptr; }
+Node Scene::canvas() { return Current().canvas_; }
+Node Scene::world() { return Current().world_; }
+Node Scene::interface() { return Current().interface_; }
+Node Scene::overlay() { return Current().overlay_; }
+float Scene::pixelsPerUnit() { return Current().pixelsPerUnit_; }
+float Scene::safeAreaTopInset() { return Current().safeAreaTopInset_; }
+void Scene::SetSafeAreaTopInset(float units) { Current().safeAreaTopInset_ = units; }
+
+Node Scene::Raycast(Vec2 point, const Node& ignored) {
+    auto& root = canvas().item();
+    return Node(TopmostAt(root, root.mapToScene(ToItemPoint(root, point)), ignored ? &ignored.item() : nullptr));
+}
+
+int Scene::nodeCount() {
+    int count = 0;
+    VisitAll(canvas().item(), [&](QQuickItem&) { ++count; });
+    return count;
+}
+
+Signal<>& Scene::backPressed() {
+    static Signal<> signal;
+    return signal;
+}
+
+Signal<bool>& Scene::focusChanged() {
+    static Signal<bool> signal;
+    return signal;
+}
+
+Signal<bool>& Scene::pauseChanged() {
+    static Signal<bool> signal;
+    return signal;
+}
+
+void Scene::Quit() { Current().isQuitting_ = true; }
+bool Scene::isQuitting() { return Current().isQuitting_; }
+
+}  // namespace moonvale

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Signal.h"
+#include "platform/scene/Node.h"
+
+class QQuickWindow;
+
+namespace moonvale {
+
+/// The canvas and what happens to it. It is always 750 units wide and at least 1334 high: a tall screen gets a taller
+/// canvas, a wide one gets borders. A `GameWindow` or a `HeadlessWindow` owns it.
+class Scene {
+public:
+    static constexpr Vec2 ReferenceSize{750, 1334};
+    static constexpr float MaximumHeight = 1760;
+
+    explicit Scene(QQuickWindow& window);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    static bool exists();
+    static Node canvas();
+    /// The canvas's three layers, back to front: the story's backgrounds, the game's windows, and what the system or an
+    /// outside service shows above the game.
+    static Node world();
+    static Node interface();
+    static Node overlay();
+
+    /// Destroys everything on the three layers at once, without any component hearing of it.
+    static void Clear();
+
+    /// How many screen pixels a canvas unit covers.
+    static float pixelsPerUnit();
+    /// How far a notch or a status bar reaches into the canvas from its top, in canvas units.
+    static float safeAreaTopInset();
+    static void SetSafeAreaTopInset(float units);
+
+    /// The topmost item that a tap at `point` reaches, leaving out everything within `ignored`. Empty when none.
+    static Node Raycast(Vec2 point, const Node& ignored = {});
+    static int nodeCount();
+
+    /// Escape or the device's back key.
+    static Signal<>& backPressed();
+    static Signal<bool>& focusChanged();
+    static Signal<bool>& pauseChanged();
+
+    /// Asks the application to end after this frame.
+    static void Quit();
+    static bool isQuitting();
+
+private:
+    void Fit();
+
+    class BackKeyFilter;
+
+    QQuickWindow& window_;
+    std::unique_ptr<BackKeyFilter> backKeyFilter_;
+    Node canvas_;
+    Node world_;
+    Node interface_;
+    Node overlay_;
+    float pixelsPerUnit_ = 1;
+    float safeAreaTopInset_ = 0;
+    bool isQuitting_ = false;
+};
+
+}  // namespace moonvale

@@ -1,0 +1,128 @@
+#include "platform/scene/Templates.h"
+
+#include <QCache>
+#include <QFile>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSvgRenderer>
+
+#include "platform/Log.h"
+#include "platform/scene/NodeState.h"
+#include "platform/scene/Widgets.h"
+#include "platform/scene/items/Particles.h"
+#include "platform/scene/items/Picture.h"
+#include "platform/scene/items/Shapes.h"
+#include "platform/scene/items/TapArea.h"
+#include "platform/text/TextItem.h"
+
+static void LinkTemplates() { Q_INIT_RESOURCE(templates); }
+
+namespace moonvale {
+namespace {
+
+QQmlEngine* MakeEngine() {
+    LinkTemplates();
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qmlRegisterType<TextItem>("Moonvale", 1, 0, "RichText");
+    qmlRegisterType<TapArea>("Moonvale", 1, 0, "TapArea");
+    qmlRegisterType<Picture>("Moonvale", 1, 0, "Picture");
+    qmlRegisterType<Plate>("Moonvale", 1, 0, "Plate");
+    qmlRegisterType<Ring>("Moonvale", 1, 0, "Ring");
+    qmlRegisterType<MaskableImage>("Moonvale", 1, 0, "MaskableImage");
+    qmlRegisterType<Particles>("Moonvale", 1, 0, "Particles");
+    qmlRegisterSingletonType(QUrl("qrc:/templates/Theme.qml"), "Moonvale", 1, 0, "Theme");
+
+    auto* engine = new QQmlEngine(qApp);
+    engine->setOutputWarningsToStandardError(false);
+    QObject::connect(engine, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+        for (const auto& warning : warnings)
+            EngineLog::Write(LogLevel::Exception, "QML: " + warning.toString().toStdString());
+    });
+    return engine;
+}
+
+QQmlEngine& Engine() {
+    static auto* engine = MakeEngine();
+    return *engine;
+}
+
+QSvgRenderer& Drawing(const QString& name) {
+    static QHash<QString, QSvgRenderer*> drawings;
+    auto*& drawing = drawings[name];
+    if (!drawing) {
+        drawing = new QSvgRenderer(&Engine());
+        if (const auto file = ":/templates/" + name + ".svg"; !QFile::exists(file) || !drawing->load(file))
+            EngineLog::Write(LogLevel::Exception, "No drawing named " + name.toStdString());
+    }
+    return *drawing;
+}
+
+void Prepare(QQuickItem& item) {
+    if (auto* label = qobject_cast<TextItem*>(&item)) {
+        const auto resolve = [label] { RunGuarded([label] { Text(Node(label)).ResolveKey(); }); };
+        QObject::connect(label, &TextItem::keyChanged, label, resolve);
+        resolve();
+    }
+    for (auto* child : item.childItems())
+        Prepare(*child);
+}
+
+/// Notes which items the template hides, which can only be told while their parents show.
+void NoteHiddenItems(QQuickItem& item) {
+    if (!item.isVisible())
+        NodeState::Of(item).isActive = false;
+    else
+        for (auto* child : item.childItems())
+            NoteHiddenItems(*child);
+}
+
+}  // namespace
+
+QQuickItem& Templates::Create(std::string_view resource, QQuickItem& parent) {
+    static QHash<QString, QQmlComponent*> components;
+    const auto name = ToQString(resource).section('/', -1);
+    auto*& component = components[name];
+    if (!component)
+        component = new QQmlComponent(&Engine(), QUrl("qrc:/templates/" + name + ".qml"), &Engine());
+    auto* creator = component;
+    auto* item = creator->isReady() ? qobject_cast<QQuickItem*>(creator->beginCreate(Engine().rootContext())) : nullptr;
+    if (!item)
+        throw MissingObject("template " + std::string(resource) + ": " + creator->errorString().toStdString());
+
+    item->setParent(&parent);
+    item->setParentItem(&parent);
+    creator->completeCreate();
+    if (item->objectName().isEmpty())
+        item->setObjectName(name);
+    if (parent.isVisible())
+        NoteHiddenItems(*item);
+    Prepare(*item);
+    return *item;
+}
+
+QSizeF Templates::DrawingSize(const QString& name) { return Drawing(name).viewBoxF().size(); }
+
+QImage Templates::RenderDrawing(const QString& name, QSize pixels) {
+    static QCache<QString, QImage> rendered(8 << 20);
+    const auto key = QString("%1 %2x%3").arg(name).arg(pixels.width()).arg(pixels.height());
+    if (const auto* cached = rendered.object(key))
+        return *cached;
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        Drawing(name).render(&painter);
+    }
+    rendered.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+Sprite Sprite::BuiltIn(std::string_view name) {
+    const auto drawing = ToQString(name);
+    return Sprite(Templates::RenderDrawing(drawing, (Templates::DrawingSize(drawing) * 2).toSize()), std::string(name));
+}
+
+}  // namespace moonvale

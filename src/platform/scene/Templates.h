@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <string_view>
+
+class QQuickItem;
+
+namespace moonvale {
+
+/// The .qml templates and .svg drawings that are built into the program. They are known by their file names, whatever
+/// folder of src/ they stand in. What the toolkit has to say about a template is logged as an exception.
+class Templates {
+public:
+    /// A folder in front of the name, as in "PiggyBank/UIPiggyBankButton", is ignored. Throws for an unknown name.
+    static QQuickItem& Create(std::string_view resource, QQuickItem& parent);
+
+    /// The size a drawing was made at; empty, with an exception logged, for an unknown name.
+    static QSizeF DrawingSize(const QString& name);
+    static QImage RenderDrawing(const QString& name, QSize pixels);
+};
+
+}  // namespace moonvale

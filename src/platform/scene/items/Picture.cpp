@@ -1,0 +1,104 @@
+#include "platform/scene/items/Picture.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+
+#include "platform/scene/Templates.h"
+
+namespace moonvale {
+namespace {
+
+QImage Smooth(const QImage& image, QSize size) {
+    return image.scaled(size.expandedTo({1, 1}), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void Multiply(QImage& image, QColor tint) {
+    const QRgb by = qPremultiply(tint.rgba());
+    for (auto& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb)))
+        pixel = qRgba(qRed(pixel) * qRed(by) / 255, qGreen(pixel) * qGreen(by) / 255, qBlue(pixel) * qBlue(by) / 255,
+                      qAlpha(pixel) * qAlpha(by) / 255);
+}
+
+/// Opaque where a fixed cloudy noise lies below `cutOff`, with a soft edge.
+QImage DissolveMask(double cutOff) {
+    constexpr double Softness = 0.15;
+    QImage noise(9, 13, QImage::Format_Grayscale8);
+    QRandomGenerator generator(7);
+    std::generate_n(noise.bits(), noise.sizeInBytes(), [&] { return static_cast<uchar>(generator.bounded(256)); });
+    noise = Smooth(noise, noise.size() * 12).convertToFormat(QImage::Format_Grayscale8);
+
+    QImage mask(noise.size(), QImage::Format_Alpha8);
+    std::transform(noise.constBits(), noise.constBits() + noise.sizeInBytes(), mask.bits(), [&](uchar level) {
+        return static_cast<uchar>(255 * std::clamp((cutOff * (1 + Softness) - level / 255.0) / Softness, 0.0, 1.0));
+    });
+    return mask;
+}
+
+}  // namespace
+
+void Picture::SetSource(const QString& name) {
+    if (name != source_ || sprite_)
+        Show(name, {}, name.isEmpty() ? QSizeF() : Templates::DrawingSize(name));
+}
+
+void Picture::SetSprite(const Sprite& sprite) {
+    if (sprite != sprite_ || !source_.isEmpty())
+        Show({}, sprite, sprite ? QSizeF(sprite.image().size()) : QSizeF());
+}
+
+void Picture::Show(QString source, Sprite sprite, QSizeF size) {
+    source_ = std::move(source);
+    sprite_ = std::move(sprite);
+    naturalSize_ = size.expandedTo({0, 0});
+    setImplicitSize(naturalSize_.width(), naturalSize_.height());
+    Q_EMIT lookChanged();
+}
+
+QRectF Picture::FittedArea() const {
+    const auto mode = fit_ == Contain ? Qt::KeepAspectRatio
+                      : fit_ == Cover ? Qt::KeepAspectRatioByExpanding
+                                      : Qt::IgnoreAspectRatio;
+    QRectF area({}, naturalSize_.scaled(size(), mode));
+    area.moveCenter(boundingRect().center());
+    return area;
+}
+
+QImage Picture::Pixels(QSize wanted) const {
+    if (!sprite_)
+        return Templates::RenderDrawing(source_, wanted);
+    // Drawing only samples neighbouring pixels, which is too coarse for a picture shown much smaller than it is.
+    return sprite_.width() > wanted.width() * 1.6 ? Smooth(sprite_.image(), wanted) : sprite_.image();
+}
+
+RasterItem::Raster Picture::Rasterize(double pixelsPerUnit) const {
+    if (naturalSize_.isEmpty())
+        return {};
+    const auto area = FittedArea();
+    const auto shown = area.intersected(boundingRect());
+    auto pixels = Pixels((area.size() * pixelsPerUnit).toSize());
+    if (blur_ > 0)
+        pixels = Smooth(Smooth(pixels, (area.size() / blur_).toSize()), (area.size() * 4 / blur_).toSize());
+    if (fit_ != Cover && radius_ <= 0 && cutOff_ >= 1 && tint_ == Qt::white)
+        return {pixels, area};
+
+    auto raster = Paint(shown, pixelsPerUnit, [&](QPainter& painter) {
+        painter.drawImage(area, pixels);
+        if (radius_ > 0) {
+            QPainterPath corners;
+            corners.addRect(shown.adjusted(-2, -2, 2, 2));
+            corners.addRoundedRect(shown, radius_, radius_);
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+            painter.fillPath(corners, Qt::black);
+        }
+        if (cutOff_ < 1) {
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            painter.drawImage(shown, DissolveMask(cutOff_));
+        }
+    });
+    if (tint_ != Qt::white)
+        Multiply(raster.image, tint_);
+    return raster;
+}
+
+}  // namespace moonvale

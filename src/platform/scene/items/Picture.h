@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/scene/Sprite.h"
+#include "platform/scene/items/RasterItem.h"
+
+namespace moonvale {
+
+/// Shows a built-in drawing or a sprite. Its implicit size is the picture's own.
+class Picture : public RasterItem {
+    Q_OBJECT
+    /// The name of a built-in .svg file, without the ending.
+    Q_PROPERTY(QString source READ source WRITE SetSource NOTIFY lookChanged)
+    Q_PROPERTY(Fit fit MEMBER fit_ NOTIFY lookChanged)
+    /// Multiplies the colours.
+    Q_PROPERTY(QColor tint MEMBER tint_ NOTIFY lookChanged)
+    Q_PROPERTY(qreal radius MEMBER radius_ NOTIFY lookChanged)
+    /// Details smaller than this many units are smeared away.
+    Q_PROPERTY(qreal blur MEMBER blur_ NOTIFY lookChanged)
+    /// Below 1 the picture is eaten away in cloudy patches; at 0 nothing is left.
+    Q_PROPERTY(qreal cutOff MEMBER cutOff_ NOTIFY lookChanged)
+
+public:
+    enum Fit { Contain, Cover, Stretch };
+    Q_ENUM(Fit)
+
+    using RasterItem::RasterItem;
+
+    QString source() const { return source_; }
+    void SetSource(const QString& name);
+    const Sprite& sprite() const { return sprite_; }
+    void SetSprite(const Sprite& sprite);
+
+protected:
+    Raster Rasterize(double pixelsPerUnit) const override;
+
+private:
+    void Show(QString source, Sprite sprite, QSizeF size);
+    QRectF FittedArea() const;
+    QImage Pixels(QSize wanted) const;
+
+    QString source_;
+    Sprite sprite_;
+    QSizeF naturalSize_;
+    Fit fit_ = Contain;
+    QColor tint_ = Qt::white;
+    qreal radius_ = 0;
+    qreal blur_ = 0;
+    qreal cutOff_ = 1;
+};
+
+}  // namespace moonvale

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+
+class QPainter;
+
+namespace moonvale {
+
+/// An item that shows an image of its own making, in the screen's resolution, so that both drawing backends show the
+/// same pixels. Moving, scaling and fading it are cheap; a change of size or of a property draws it again.
+class RasterItem : public QQuickItem {
+    Q_OBJECT
+
+public:
+    explicit RasterItem(QQuickItem* parent = nullptr);
+
+    void Invalidate();
+
+Q_SIGNALS:
+    /// The notifier of every property that changes the image.
+    void lookChanged();
+
+protected:
+    struct Raster {
+        QImage image;
+        /// Where the image lies in the item.
+        QRectF area;
+    };
+
+    virtual Raster Rasterize(double pixelsPerUnit) const = 0;
+    /// A raster of `area`, painted in the item's own units.
+    static Raster Paint(QRectF area, double pixelsPerUnit, const std::function<void(QPainter&)>& paint);
+
+    void geometryChange(const QRectF& geometry, const QRectF& previous) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+
+private:
+    bool isStale_ = true;
+    qint64 shownImage_ = 0;
+};
+
+}  // namespace moonvale

@@ -1,0 +1,91 @@
+#include "platform/scene/items/Shapes.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/async/FrameLoop.h"
+
+namespace moonvale {
+namespace {
+
+double FitRadius(double radius, const QRectF& box) { return std::min({radius, box.width() / 2, box.height() / 2}); }
+
+QRectF Grown(const QRectF& box, double by) { return box.adjusted(-by, -by, by, by); }
+
+}  // namespace
+
+RasterItem::Raster Plate::Rasterize(double pixelsPerUnit) const {
+    const auto box = boundingRect();
+    const double radius = FitRadius(radius_, box);
+    const bool glows = glowSize_ > 0 && glowColor_.alpha() > 0;
+    const double margin = glows ? std::ceil(glowSize_ + std::abs(glowOffset_)) : 0;
+    return Paint(Grown(box, margin), pixelsPerUnit, [&](QPainter& painter) {
+        if (glows)
+            PaintGlow(painter, radius);
+        QLinearGradient fill(box.topLeft(), isHorizontal_ ? box.topRight() : box.bottomLeft());
+        fill.setStops({{0, color_}, {1, endColor_}});
+        // Replacing the pixels keeps the glow from showing through a translucent plate.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setBrush(endColor_.isValid() ? QBrush(fill) : QBrush(color_));
+        painter.drawRoundedRect(box, radius, radius);
+        if (borderWidth_ > 0) {
+            const double inner = std::max(0.0, radius - borderWidth_);
+            QPainterPath border;
+            border.addRoundedRect(box, radius, radius);
+            border.addRoundedRect(Grown(box, -borderWidth_), inner, inner);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter.fillPath(border, borderColor_);
+        }
+    });
+}
+
+/// A glow has no detail, so it is worked out coarsely, from each point's distance to the outline, and stretched.
+void Plate::PaintGlow(QPainter& painter, double radius) const {
+    const auto area = Grown(boundingRect().translated(0, glowOffset_), glowSize_);
+    const double step = std::max(1.5, glowSize_ / 6);
+    QImage glow((area.size() / step).toSize().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    const auto beyondCore = [&](int pixel, int pixels, double extent) {
+        return std::max(0.0, std::abs((pixel + 0.5) / pixels - 0.5) * extent - (extent / 2 - glowSize_ - radius));
+    };
+    const QRgb color = glowColor_.rgba();
+    for (int y = 0; y < glow.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(glow.scanLine(y));
+        const double down = beyondCore(y, glow.height(), area.height());
+        for (int x = 0; x < glow.width(); ++x) {
+            const double across = beyondCore(x, glow.width(), area.width());
+            const double fade =
+                1 - std::clamp((std::sqrt(across * across + down * down) - radius) / glowSize_, 0.0, 1.0);
+            line[x] = qPremultiply((color & RGB_MASK) | static_cast<QRgb>(qAlpha(color) * fade * fade * fade) << 24);
+        }
+    }
+    painter.drawImage(area, glow);
+}
+
+RasterItem::Raster Ring::Rasterize(double pixelsPerUnit) const {
+    return Paint(boundingRect(), pixelsPerUnit, [&](QPainter& painter) {
+        constexpr int Turn = 360 * 16;
+        painter.setPen(QPen(color_, thickness_, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(Grown(boundingRect(), -thickness_ / 2), Turn / 4, -qRound(std::clamp(value_, 0.0, 1.0) * Turn));
+    });
+}
+
+MaskableImage::MaskableImage(QQuickItem* parent) : RasterItem(parent) {
+    frames_ = FrameLoop::lateUpdated().Connect([this] {
+        const bool hasHole = maskedBy_ && maskedBy_->isVisible();
+        const auto hole = hasHole ? mapRectFromItem(maskedBy_, maskedBy_->boundingRect()) : QRectF();
+        if (std::exchange(hole_, hole) != hole)
+            Invalidate();
+    });
+}
+
+RasterItem::Raster MaskableImage::Rasterize(double pixelsPerUnit) const {
+    // Half the resolution softens the hole's edge and keeps a pulsing hole cheap.
+    return Paint(boundingRect(), pixelsPerUnit / 2, [&](QPainter& painter) {
+        painter.fillRect(Grown(boundingRect(), 2), color_);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        painter.setBrush(Qt::black);
+        painter.drawRoundedRect(hole_, FitRadius(holeRadius_, hole_), FitRadius(holeRadius_, hole_));
+    });
+}
+
+}  // namespace moonvale

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/scene/items/RasterItem.h"
+
+namespace moonvale {
+
+/// A rounded panel with a gradient, a border and a soft glow or shadow around it. A plain `Rectangle` is cheaper
+/// where the corners are square.
+class Plate : public RasterItem {
+    Q_OBJECT
+    Q_PROPERTY(qreal radius MEMBER radius_ NOTIFY lookChanged)
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY lookChanged)
+    /// When set, the colour turns into this one towards the bottom, or towards the right with `horizontal`.
+    Q_PROPERTY(QColor endColor MEMBER endColor_ NOTIFY lookChanged)
+    Q_PROPERTY(bool horizontal MEMBER isHorizontal_ NOTIFY lookChanged)
+    Q_PROPERTY(QColor borderColor MEMBER borderColor_ NOTIFY lookChanged)
+    Q_PROPERTY(qreal borderWidth MEMBER borderWidth_ NOTIFY lookChanged)
+    Q_PROPERTY(QColor glowColor MEMBER glowColor_ NOTIFY lookChanged)
+    Q_PROPERTY(qreal glowSize MEMBER glowSize_ NOTIFY lookChanged)
+    /// Moves the glow down, which makes it a shadow.
+    Q_PROPERTY(qreal glowOffset MEMBER glowOffset_ NOTIFY lookChanged)
+
+public:
+    using RasterItem::RasterItem;
+
+protected:
+    Raster Rasterize(double pixelsPerUnit) const override;
+
+private:
+    void PaintGlow(QPainter& painter, double radius) const;
+
+    qreal radius_ = 0;
+    QColor color_ = Qt::transparent;
+    QColor endColor_;
+    bool isHorizontal_ = false;
+    QColor borderColor_ = Qt::transparent;
+    qreal borderWidth_ = 0;
+    QColor glowColor_ = Qt::transparent;
+    qreal glowSize_ = 0;
+    qreal glowOffset_ = 0;
+};
+
+/// An arc that runs clockwise from the top; a `value` of 1 closes it.
+class Ring : public RasterItem {
+    Q_OBJECT
+    Q_PROPERTY(qreal value MEMBER value_ NOTIFY lookChanged)
+    Q_PROPERTY(qreal thickness MEMBER thickness_ NOTIFY lookChanged)
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY lookChanged)
+
+public:
+    using RasterItem::RasterItem;
+
+protected:
+    Raster Rasterize(double pixelsPerUnit) const override;
+
+private:
+    qreal value_ = 1;
+    qreal thickness_ = 8;
+    QColor color_ = Qt::white;
+};
+
+/// A sheet of colour with a rounded hole where the item `maskedBy` lies; the hole follows that item.
+class MaskableImage : public RasterItem {
+    Q_OBJECT
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY lookChanged)
+    Q_PROPERTY(QQuickItem* maskedBy MEMBER maskedBy_ NOTIFY lookChanged)
+    /// Anything beyond half the hole's shorter side gives a pill.
+    Q_PROPERTY(qreal holeRadius MEMBER holeRadius_ NOTIFY lookChanged)
+
+public:
+    explicit MaskableImage(QQuickItem* parent = nullptr);
+
+protected:
+    Raster Rasterize(double pixelsPerUnit) const override;
+
+private:
+    QColor color_ = Qt::black;
+    QQuickItem* maskedBy_ = nullptr;
+    qreal holeRadius_ = 1000;
+    QRectF hole_;
+    std::shared_ptr<void> frames_;
+};
+
+}  // namespace moonvale

@@ -1,0 +1,91 @@
+#include "platform/scene/Scene.h"
+
+#include "platform/scene/Widgets.h"
+#include "platform/tween/Tweens.h"
+#include "support/WindowTest.h"
+
+namespace moonvale::test {
+namespace {
+
+struct Scenes : SceneTest {
+    static Node Make(std::string_view resource, const Node& parent = Scene::interface()) {
+        return Node::Instantiate(resource, parent);
+    }
+};
+
+TEST_F(Scenes, PositionsAreCentredWithYUpAndFollowTheLayout) {
+    const auto panel = Make("Dialog").Find("panel");
+    panel.LayOutNow();
+    panel.SetPosition({100, 200});
+    EXPECT_EQ(panel.worldPosition(), (Vec2{100, 200}));
+    window.Resize(375, 800);
+    EXPECT_EQ(Scene::canvas().size(), (Vec2{750, 1600}));
+    EXPECT_EQ(panel.worldPosition(), (Vec2{100, 200}));
+    EXPECT_TRUE(Scene::Raycast({100, 200}).IsWithin(panel));
+    panel.SetBlocksTaps(false);
+    EXPECT_EQ(Scene::Raycast({100, 200}).name(), "shading");
+}
+
+TEST_F(Scenes, ADragScrollsAListInsteadOfTappingItsButton) {
+    const ScrollView list(Make("ScrollList"));
+    list.SetSize({700, 600});
+    int taps = 0;
+    std::vector<Subscription> listening;
+    for (int row = 0; row < 20; ++row)
+        listening.push_back(Button(Make("PrimaryButton", list.Find("content"))).clicked().Connect([&] { ++taps; }));
+    Play("wait 0.1\ndrag 300 520 300 100\nwait 3");
+    EXPECT_EQ(taps, 0);
+    EXPECT_LT(list.normalizedPosition().y, 0.8f);
+    Play("tap ScrollList/PrimaryButton#20\ntap ScrollList/PrimaryButton#20");
+    list.SetInteractable(false);
+    Play("tap ScrollList/PrimaryButton#1");
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(Scenes, AFieldTakesTyping) {
+    const InputField field(Make("TextField"));
+    std::string last;
+    const auto listening = field.edited().Connect([&](const std::string& text) { last = text; });
+    Play("tap TextField\ntype Zoë");
+    EXPECT_EQ(last, "Zoë");
+}
+
+TEST_F(Scenes, ASequenceRunsItsPartsInOrderAndCompletesOnRequest) {
+    const auto node = Make("Tile");
+    std::string calls;
+    const auto sequence = Sequence(node)
+                              .Append(tween::Fade(node, 0, 1).SetEase(Ease::Linear))
+                              .Join(tween::Scale(node, 2, 0.5f).SetDelay(0.5f))
+                              .AppendCallback([&] { calls += 'a'; })
+                              .AppendInterval(1)
+                              .Append(tween::Fade(node, 1, 1))
+                              .OnComplete([&] { calls += 'z'; });
+    Wait(0.5);
+    EXPECT_NEAR(node.alpha(), 0.5, 0.001);
+    EXPECT_NEAR(node.scale().x, 1, 0.001);
+    Wait(1);
+    EXPECT_EQ(calls, "a");
+    sequence.Complete();
+    Wait(3);
+    EXPECT_EQ(calls, "az");
+    EXPECT_EQ(node.alpha(), 1);
+    EXPECT_EQ(node.scale().x, 2);
+}
+
+TEST_F(Scenes, LoopsRunUntilTheirOwnerEnds) {
+    const auto node = Make("Tile");
+    int rounds = 0;
+    tween::Rotate(node, 90, 1).SetEase(Ease::Linear).SetLoops(Tween::Forever, LoopType::Yoyo);
+    const auto ended =
+        Sequence(node).AppendInterval(0.5f).AppendCallback([&] { ++rounds; }).SetLoops(Tween::Forever).Ended();
+    Wait(1.75);
+    EXPECT_NEAR(node.rotation(), 22.5, 0.01);
+    node.Destroy();
+    Wait(2);
+    EXPECT_EQ(rounds, 3);
+    EXPECT_TRUE(ended.done());
+    EXPECT_EQ(Tween::activeCount(), 0u);
+}
+
+}  // namespace
+}  // namespace moonvale::test
