@@ -21,7 +21,18 @@ static void LinkTemplates() { Q_INIT_RESOURCE(templates); }
 namespace moonvale {
 namespace {
 
+QtMessageHandler defaultMessageHandler = nullptr;
+
+/// The toolkit skips what it does not understand in a drawing, which would go unnoticed.
+void ReportDrawingFaults(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (context.category && std::string_view(context.category).starts_with("qt.svg"))
+        EngineLog::Write(LogLevel::Exception, "SVG: " + message.toStdString());
+    else
+        defaultMessageHandler(type, context, message);
+}
+
 QQmlEngine* MakeEngine() {
+    defaultMessageHandler = qInstallMessageHandler(ReportDrawingFaults);
     LinkTemplates();
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qmlRegisterType<TextItem>("Moonvale", 1, 0, "RichText");

@@ -52,7 +52,8 @@ void Picture::Show(QString source, Sprite sprite, QSizeF size) {
     sprite_ = std::move(sprite);
     naturalSize_ = size.expandedTo({0, 0});
     setImplicitSize(naturalSize_.width(), naturalSize_.height());
-    Q_EMIT lookChanged();
+    Invalidate();
+    Q_EMIT sourceChanged();
 }
 
 QRectF Picture::FittedArea() const {

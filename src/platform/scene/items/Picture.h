@@ -9,7 +9,7 @@ namespace moonvale {
 class Picture : public RasterItem {
     Q_OBJECT
     /// The name of a built-in .svg file, without the ending.
-    Q_PROPERTY(QString source READ source WRITE SetSource NOTIFY lookChanged)
+    Q_PROPERTY(QString source READ source WRITE SetSource NOTIFY sourceChanged)
     Q_PROPERTY(Fit fit MEMBER fit_ NOTIFY lookChanged)
     /// Multiplies the colours.
     Q_PROPERTY(QColor tint MEMBER tint_ NOTIFY lookChanged)
@@ -29,6 +29,9 @@ public:
     void SetSource(const QString& name);
     const Sprite& sprite() const { return sprite_; }
     void SetSprite(const Sprite& sprite);
+
+Q_SIGNALS:
+    void sourceChanged();
 
 protected:
     Raster Rasterize(double pixelsPerUnit) const override;

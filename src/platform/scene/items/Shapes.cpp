@@ -14,6 +14,12 @@ QRectF Grown(const QRectF& box, double by) { return box.adjusted(-by, -by, by, b
 
 }  // namespace
 
+Plate::Plate(QQuickItem* parent) : RasterItem(parent) {
+    for (const auto signal :
+         {&Plate::radiusChanged, &Plate::colorChanged, &Plate::endColorChanged, &Plate::borderColorChanged})
+        connect(this, signal, this, &Plate::Invalidate);
+}
+
 RasterItem::Raster Plate::Rasterize(double pixelsPerUnit) const {
     const auto box = boundingRect();
     const double radius = FitRadius(radius_, box);

@@ -8,12 +8,12 @@ namespace moonvale {
 /// where the corners are square.
 class Plate : public RasterItem {
     Q_OBJECT
-    Q_PROPERTY(qreal radius MEMBER radius_ NOTIFY lookChanged)
-    Q_PROPERTY(QColor color MEMBER color_ NOTIFY lookChanged)
+    Q_PROPERTY(qreal radius MEMBER radius_ NOTIFY radiusChanged)
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY colorChanged)
     /// When set, the colour turns into this one towards the bottom, or towards the right with `horizontal`.
-    Q_PROPERTY(QColor endColor MEMBER endColor_ NOTIFY lookChanged)
+    Q_PROPERTY(QColor endColor MEMBER endColor_ NOTIFY endColorChanged)
     Q_PROPERTY(bool horizontal MEMBER isHorizontal_ NOTIFY lookChanged)
-    Q_PROPERTY(QColor borderColor MEMBER borderColor_ NOTIFY lookChanged)
+    Q_PROPERTY(QColor borderColor MEMBER borderColor_ NOTIFY borderColorChanged)
     Q_PROPERTY(qreal borderWidth MEMBER borderWidth_ NOTIFY lookChanged)
     Q_PROPERTY(QColor glowColor MEMBER glowColor_ NOTIFY lookChanged)
     Q_PROPERTY(qreal glowSize MEMBER glowSize_ NOTIFY lookChanged)
@@ -21,7 +21,14 @@ class Plate : public RasterItem {
     Q_PROPERTY(qreal glowOffset MEMBER glowOffset_ NOTIFY lookChanged)
 
 public:
-    using RasterItem::RasterItem;
+    explicit Plate(QQuickItem* parent = nullptr);
+
+Q_SIGNALS:
+    /// These have notifiers of their own, so that a template can derive the other properties from them.
+    void radiusChanged();
+    void colorChanged();
+    void endColorChanged();
+    void borderColorChanged();
 
 protected:
     Raster Rasterize(double pixelsPerUnit) const override;
