@@ -3,12 +3,16 @@
 #include "app/MainController.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdk/CrashReporter.h"
+#include "platform/sdk/RemoteLog.h"
 #include "platform/tween/Tween.h"
 
 namespace moonvale {
 
 Application::Application(const LaunchOptions& options) {
     Device::Configure(options.device);
+    RemoteLog::Start();
+    crashReports_ = CrashReporter::ReportUncaught();
     backend_.emplace(BackendOptions{.content = options.content, .live = options.live, .servers = options.servers});
     mainController_ = std::make_shared<MainController>();
     mainController_->Start();

@@ -4,6 +4,7 @@
 
 #include "app/LaunchOptions.h"
 #include "backend/Backend.h"
+#include "platform/Signal.h"
 
 namespace moonvale {
 
@@ -18,6 +19,7 @@ public:
     Backend& backend() { return *backend_; }
 
 private:
+    Subscription crashReports_;
     std::optional<Backend> backend_;
     std::shared_ptr<MainController> mainController_;
 };

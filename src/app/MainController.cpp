@@ -1,17 +1,61 @@
 #include "app/MainController.h"
 
+#include "app/AppCommands.h"
+#include "backend/config/BroadcastsProxy.h"
+#include "backend/config/ConfigServerDataProxy.h"
+#include "backend/config/ServerMessageHandlerProxy.h"
+#include "backend/config/TimeServerProxy.h"
+#include "backend/content/CacheCommands.h"
+#include "backend/content/RuntimeAssetManagementHelperProxy.h"
+#include "backend/remote/ABTests.h"
 #include "frame/hub/AppTopics.h"
+#include "frame/hub/CurrentGameStateProxy.h"
 #include "frame/hub/RoutineRunnerMediator.h"
 #include "frame/windows/CommonCanvasMediator.h"
 #include "frame/windows/ViewManagerMediator.h"
 #include "frame/windows/WindowStack.h"
 #include "frame/windows/popups/UIPopup.h"
+#include "lobby/books/InitializeAndLoadLobbyCommand.h"
+#include "lobby/books/LoadBookCoversCommand.h"
+#include "lobby/books/PlayBookCommands.h"
+#include "lobby/books/ReloadCommands.h"
+#include "lobby/books/ResetCommands.h"
+#include "lobby/books/UnloadCommands.h"
+#include "lobby/localization/LocalizationProxy.h"
+#include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
+#include "lobby/startup/EnvironmentProxy.h"
+#include "lobby/startup/LobbyCompletionCommands.h"
+#include "lobby/startup/SplashLoadingWindow.h"
+#include "lobby/startup/StartupCommand.h"
+#include "lobby/startup/TrelkControllerMediator.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdk/CirraneAnalytics.h"
+#include "platform/sdk/CrashReporter.h"
+#include "platform/sdk/LocalPublisherSdk.h"
+#include "platform/sdk/RemoteLog.h"
+#include "services/analytics/AnalyticsTimerMarkerMediator.h"
+#include "story/audio/AudioMediators.h"
+#include "story/closet/PlayerOverallDataProxy.h"
+#include "story/economy/DiscountsProxy.h"
+#include "story/economy/EventTicketProxy.h"
+#include "story/economy/KeysCommands.h"
+#include "story/economy/KeysRestorationProxy.h"
+#include "story/economy/PlayerPlaythroughProgressProxy.h"
+#include "story/economy/PremiumContentSaveDataProxy.h"
+#include "story/economy/SimpleExclusivesStorageProxy.h"
 
 namespace moonvale {
+namespace {
+
+constexpr const char* Environment = "PROD";
+
+}  // namespace
 
 MainController::MainController() {
+    proxies_.AddAndRegister<EnvironmentProxy>();
+    proxies_.AddAndRegister<TimeServerProxy>();
+
     Listen(Scene::focusChanged(),
            [this](bool hasFocus) { facade_.SendNotification(OnApplicationFocusChanged, hasFocus); });
     Listen(Scene::pauseChanged(),
@@ -26,26 +70,100 @@ MainController::~MainController() {
 }
 
 Task<> MainController::Start() {
+    RemoteLog::SetDeviceString("unique-id", Device::uniqueIdentifier());
+    CrashReporter::SetUserId(Device::uniqueIdentifier());
+    CirraneAnalytics::LogEvent("started_loading");
+
+    proxies_.AddAndRegister<RemoteConfigProxy>();
+    proxies_.AddAndRegister<ABTestsProxy>();
+    mediators_.AddAndRegister<RemoteConfigMediator>();
     mediators_.AddAndRegister<CommonCanvasMediator>();
+    LoadAndRegisterWindowIfNotPresent<SplashLoadingWindowMediator>(facade_, true)->SetActive(true);
     co_await NextFrame();
 
     CreateAndRegisterMediators();
     CreateAndRegisterCommands();
     CreateAndRegisterProxies();
+    facade_.SendNotification(AppLaunch);
+    co_await NextFrame();
+
+    facade_.Register<ServerMessageHandlerProxy>();
+    facade_.SendNotification(Startup);
 }
 
 void MainController::CreateAndRegisterMediators() {
+    mediators_.AddAndRegister<AnalyticsTimerMarkerMediator>();
+    mediators_.AddAndRegister<TrelkControllerMediator>(std::make_shared<LocalPublisherSdk>());
     mediators_.AddAndRegister<RoutineRunnerMediator>();
+    mediators_.AddAndRegister<MusicPlayerMediator>();
+    mediators_.AddAndRegister<MusicMixerGroupMediator>();
+    mediators_.AddAndRegister<AudioCallsPlayerMediator>();
     mediators_.AddAndRegister<ViewManagerMediator>();
     mediators_.AddAndRegister<WindowSynchronizerMediator>();
 }
 
-void MainController::CreateAndRegisterCommands() { commands_.AddAndRegister<OnBackAreaPressedCommand>(); }
+void MainController::CreateAndRegisterCommands() {
+    commands_.AddAndRegister<StartupCommand>();
+    commands_.AddAndRegister<LoadFirstChosenLandingBookCommand>();
+    commands_.AddAndRegister<OnLobbyLoadingCompletedCommand>();
+    commands_.AddAndRegister<TickerCommand>();
+    commands_.AddAndRegister<LaunchKeysRestorationProcessCommand>();
+    commands_.AddAndRegister<RegisterOneSecondPassedCallbackCommand>();
+    commands_.AddAndRegister<CheckIfKeysRestoredCommand>();
+    commands_.AddAndRegister<OnSplashLoadingProgressChangedCommand>();
+    commands_.AddAndRegister<InitializeAndLoadLobbyCommand>();
+    commands_.AddAndRegister<OpenBookPreviewCommand>();
+    commands_.AddAndRegister<OnBackAreaPressedCommand>();
+    commands_.AddAndRegister<TryPlayingBookCommand>();
+    commands_.AddAndRegister<ShowOrHideBackButtonBasedOnWindowStackCommand>();
+    commands_.AddAndRegister<ResetBookCommand>();
+    commands_.AddAndRegister<ResetChapterCommand>();
+    commands_.AddAndRegister<OnApplicationFocusChangedCommand>();
+    commands_.AddAndRegister<UnloadLobbyCommand>();
+    commands_.AddAndRegister<UnloadStoryCommand>();
+    commands_.AddAndRegister<UnlockAndPlayChapterCommand>();
+    commands_.AddAndRegister<OnErrorLoadingLobbyCommand>();
+    commands_.AddAndRegister<OnErrorLoadingBookCommand>();
+    commands_.AddAndRegister<DeleteLocalizedBundlesFromCacheCommand>();
+    commands_.AddAndRegister<ClearBundlesCacheCommand>();
+    commands_.AddAndRegister<ReloadBundlesAndOpenLobbyCommand>();
+    commands_.AddAndRegister<ReloadBundlesAndOpenCurrentChapterCommand>();
+    commands_.AddAndRegister<ClearBundlesCacheAndReloadLobbyCommand>();
+    commands_.AddAndRegister<CloseApplicationCommand>();
+    commands_.AddAndRegister<InitializeServicesCommand>();
+    commands_.AddAndRegister<LoadBookCoversCommand>();
+}
 
 void MainController::CreateAndRegisterProxies() {
+    const std::string platform = Device::platform() == RuntimePlatform::Android ? "Android" : "iOS";
+
+    proxies_.AddAndRegister<LoadingProgressTrackerProxy>();
+    proxies_.AddAndRegister<KeysRestorationProxy>();
     proxies_.AddAndRegister<CurrentClosableWindowStackProxy>();
+    proxies_.AddAndRegister<CurrentGameStateProxy>();
+    proxies_.AddAndRegister<PlayerMonetaryDataProxy>();
+    proxies_.AddAndRegister<CurrentSplashLoadingProgressProxy>();
+    proxies_.AddAndRegister<PlayerPlaythroughProgressProxy>();
+    StartLoadingMarker();
+    proxies_.AddAndRegister<PlayerOverallDataProxy>();
+    proxies_.AddAndRegister<PremiumContentSaveDataProxy>();
+    proxies_.AddAndRegister<RuntimeAssetManagementHelperProxy>(Environment);
     proxies_.AddAndRegister<PopupsQueueProxy>();
+    proxies_.AddAndRegister<SimpleExclusivesStorageProxy>();
+    proxies_.AddAndRegister<EventTicketProxy>();
+    proxies_.AddAndRegister<DiscountsProxy>();
+    proxies_.AddAndRegister<ConfigServerDataProxy>(platform, Environment,
+                                                   platform + "|" + Device::applicationVersion());
+    proxies_.AddAndRegister<BroadcastsProxy>();
+    proxies_.AddAndRegister<BroadcastsFlagsProxy>();
+    proxies_.AddAndRegister<LocalizationProxy>(Device::systemLanguage());
     proxies_.AddAndRegister<OverdrawReductionProxy>();
+}
+
+void MainController::StartLoadingMarker() const {
+    const bool isFirstLaunch = GetPlayerPlaythroughProgressProxy(facade_)->playerData().isFirstLaunch;
+    GetAnalyticsTimerMarkerMediator(facade_)->RegisterMarker(
+        isFirstLaunch ? AnalyticsTimerMarkerEvents::LoadFirstLauch : AnalyticsTimerMarkerEvents::LoadLobbyNormalLaunch);
 }
 
 }  // namespace moonvale

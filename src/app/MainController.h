@@ -20,6 +20,7 @@ private:
     void CreateAndRegisterMediators();
     void CreateAndRegisterCommands();
     void CreateAndRegisterProxies();
+    void StartLoadingMarker() const;
 
     Facade& facade_ = Facade::GetInstance();
     Mediators mediators_{facade_};

@@ -15,6 +15,9 @@ namespace moonvale {
 inline constexpr Topic<std::optional<std::string>> Startup{"Startup"};
 inline constexpr Topic<> MigrateToServerTime{"MigrateToServerTime"};
 inline constexpr Topic<> InitializeServices{"InitializeServices"};
+inline constexpr Topic<> ShowInitialSplashEvent{"ShowInitialSplashEvent"};
+inline constexpr Topic<> ShowSplashEvent{"ShowSplashEvent"};
+inline constexpr Topic<> HideSplashEvent{"HideSplashEvent"};
 inline constexpr Topic<> LoadingProgressChanged{"LoadingProgressChanged"};
 inline constexpr Topic<> OnLobbyLoadingCompleted{"OnLobbyLoadingCompleted"};
 inline constexpr Topic<> Trelk_LoggedIn{"Trelk_LoggedIn"};

@@ -35,7 +35,7 @@ TEST_F(Scenes, ADragScrollsAListInsteadOfTappingItsButton) {
         listening.push_back(Button(Make("PrimaryButton", list.Find("content"))).clicked().Connect([&] { ++taps; }));
     Play("wait 0.1\ndrag 300 520 300 100\nwait 3");
     EXPECT_EQ(taps, 0);
-    EXPECT_LT(list.normalizedposition().y, 0.9f);
+    EXPECT_LT(list.normalizedPosition().y, 0.9f);
     Play("tap ScrollList/PrimaryButton#20\ntap ScrollList/PrimaryButton#20");
     list.SetInteractable(false);
     Play("tap ScrollList/PrimaryButton#1");

@@ -43,4 +43,6 @@ QtObject {
     readonly property int spacing: 24
     readonly property int tapSize: 88
     readonly property int topMenuHeight: 116
+    // The strip along the lobby's foot where its button panels stand.
+    readonly property int lobbyDockHeight: 150
 }

@@ -6,6 +6,7 @@
 
 #include "backend/content/Manifests.h"
 #include "frame/hub/Proxy.h"
+#include "platform/packages/AssetBundle.h"
 #include "platform/scene/Sprite.h"
 #include "story/engine/BookProgressRecords.h"
 
@@ -73,6 +74,17 @@ public:
     int GetStartedBooksAmount() const;
 };
 inline constexpr Accessor<LoadedLobbyBooksProxy> GetLoadedLobbyBooksProxy;
+
+/// The packages that are open for the lobby, to be unloaded with it.
+class LoadedLobbyBundlesProxy final : public DataProxy<std::vector<AssetBundlePtr>> {
+public:
+    static constexpr std::string_view Name = "LoadedLobbyBundlesProxy";
+
+    explicit LoadedLobbyBundlesProxy(Facade& facade) : DataProxy(facade, Name) {}
+
+    const std::vector<AssetBundlePtr>& bundles() const { return data; }
+};
+inline constexpr Accessor<LoadedLobbyBundlesProxy> GetLoadedLobbyBundlesProxy;
 
 /// The chapter being previewed or started; the chapter loader loads exactly this one.
 class CurrentlyPreviewingBookProxy final : public DataProxy<ChapterManifest> {

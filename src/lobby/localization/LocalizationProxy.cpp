@@ -52,7 +52,8 @@ std::string LocalizationProxy::GetLocalizedStringOrEmpty(std::string_view key, b
     if (languageFromResources_ &&
         (text.empty() || languageFromResources_->generationDate > localizedLanguage_->generationDate))
         text = languageFromResources_->GetByKey(key, ignoreWarning);
-    if (text.empty())
+    // Labels that are made before any texts have loaded are filled again afterwards.
+    if (text.empty() && (localizedLanguage_ || languageFromResources_))
         Tolva::LogWarning(fmt::format("No localization key {} found in resources", key));
     return ConvertNewLinesFromHtml(std::move(text));
 }

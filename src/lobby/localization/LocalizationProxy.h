@@ -15,7 +15,6 @@ namespace moonvale {
 class LocalizationProxy final : public Proxy {
 public:
     static constexpr std::string_view Name = "LocalizationProxy";
-    static constexpr std::string_view AvailableLanguagesBundleName = "available_languages";
 
     LocalizationProxy(Facade& facade, std::string_view systemLanguage);
 

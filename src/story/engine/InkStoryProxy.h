@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,7 @@ public:
     static constexpr std::string_view Name = "InkStoryProxy";
     static constexpr std::string_view PlayerNameVariable = "player_name";
 
-    InkStoryProxy(Facade& facade, std::string_view compiledStory);
+    InkStoryProxy(Facade& facade, ink::Story story) : Proxy(facade, Name), story_(std::move(story)) {}
 
     ink::Story& story() { return story_; }
     /// The next line without the white space around it.
@@ -27,8 +28,11 @@ public:
     /// Throws, and changes nothing, when the state does not load.
     void ReplaceStoryStateWith(std::string_view json) { story_.LoadState(json); }
 
-    /// Logs an error when the story has no such variable.
-    void SetVariable(std::string_view name, std::string value);
+    /// For text from outside the script, which is stored guarded (TypedText.h). Logs an error when the story has no
+    /// such variable.
+    void SetVariable(std::string_view name, std::string_view value);
+    /// None when the story has no such variable.
+    std::optional<std::string> GetVariableText(std::string_view name) const;
 
     /// Copies the variables of the player's record into the story, then starts observing.
     void ApplyCustomVariables();

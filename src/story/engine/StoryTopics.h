@@ -10,6 +10,13 @@ namespace moonvale {
 
 struct LobbyBookDataVO;
 
+struct LoadChapterContentsCommandInfoVO {
+    /// Set for a new player's first book. The chapter loads in the same way.
+    bool isTimeCritical = false;
+};
+
+/// Loads and starts the chapter that `CurrentlyPreviewingBookProxy` names.
+inline constexpr Topic<std::optional<LoadChapterContentsCommandInfoVO>> LoadBookContents{"LoadBookContents"};
 /// Everything of the chapter is registered: its saved state can be restored.
 inline constexpr Topic<> InitializeLoadedBook{"InitializeLoadedBook"};
 /// The stage is as the player left it, and the story may run.

@@ -1,0 +1,41 @@
+#include "lobby/books/CoverArt.h"
+
+#include <algorithm>
+
+#include "platform/async/FrameLoop.h"
+
+namespace moonvale {
+
+void CoverArt::SetCoverSprite(const Sprite& sprite) const {
+    cover_.SetSprite(sprite);
+    node.Set("isEmpty", !sprite);
+}
+
+void CoverArt::Update() {
+    constexpr double DegreesPerSecond = -300;
+    if (!cover_.sprite())
+        loadingIndicator_.SetRotation(static_cast<float>(std::fmod(FrameLoop::realTime() * DegreesPerSecond, 360)));
+}
+
+void ScrollElementAnimation::Update() {
+    constexpr float FullSizeDistance = 800;
+    constexpr float SettledGap = 0.001F;
+
+    const float y = scrollView_.WorldToLocal(node.worldPosition()).y;
+    const float speed = std::abs(y - std::exchange(previousY_, y).value_or(y));
+    const bool isNear = std::abs(y) < scrollView_.size().y / 2 + node.size().y;
+    if (face_.active() != isNear)
+        face_.SetActive(isNear);
+
+    const float shrink = Lerp(1, scaleTo, std::min(speed / distanceForMaxScale, 1.0F));
+    const float target = Lerp(shrink, 1, std::min(std::abs(y) / FullSizeDistance, 1.0F));
+    const float scale = face_.scale().x;
+    const float step = std::clamp(FrameLoop::deltaTime() * scaleChangeSpeed, 0.0F, 1.0F);
+    // Settling exactly lets a resting lobby stop drawing.
+    if (std::abs(target - scale) > SettledGap)
+        face_.SetScale(Lerp(scale, target, step));
+    else if (target > 1 - SettledGap && scale != 1)
+        face_.SetScale(1);
+}
+
+}  // namespace moonvale

@@ -1,0 +1,152 @@
+#include "lobby/books/InitializeAndLoadLobbyCommand.h"
+
+#include "backend/content/LoadedContentProxies.h"
+#include "backend/content/LoadingProgressTrackerProxy.h"
+#include "backend/content/PackageNames.h"
+#include "backend/content/RuntimeAssetManagementHelperProxy.h"
+#include "backend/remote/ABTests.h"
+#include "frame/hub/AppTopics.h"
+#include "lobby/books/LobbyLibrary.h"
+#include "lobby/books/UILobbyWindow.h"
+#include "lobby/localization/LocalizationProxy.h"
+#include "lobby/menus/TopMenuPanel.h"
+#include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
+#include "lobby/startup/StartupWindows.h"
+#include "meta/tutorial/TutorialTopics.h"
+#include "platform/async/FrameLoop.h"
+#include "platform/sdk/CrashReporter.h"
+#include "services/analytics/AnalyticsTimerMarkerMediator.h"
+#include "story/economy/KeysCommands.h"
+#include "story/economy/KeysRestorationProxy.h"
+#include "story/engine/BookProgressUtility.h"
+
+namespace moonvale {
+namespace {
+
+using Marker = AnalyticsTimerMarkerEvents;
+
+/// Started by others, and ended by the lobby load.
+constexpr std::array LaunchMarkers{Marker::LoadLobbyNormalLaunch, Marker::LobbyLoadAfterExitFromChapter};
+
+}  // namespace
+
+void InitializeAndLoadLobbyCommand::Execute(const Notification&) {
+    try {
+        CreateLobbyWindows(facade);
+        GetAnalyticsTimerMarkerMediator(facade)->RegisterMarker(Marker::DeviceIdInitializationEvent);
+        FinishLobbyLoadingAfterDeviceIdIsSet();
+    } catch (const std::exception&) {
+        CommonExceptionHandler(std::current_exception());
+    }
+}
+
+Task<> InitializeAndLoadLobbyCommand::FinishLobbyLoadingAfterDeviceIdIsSet() {
+    const auto markers = GetAnalyticsTimerMarkerMediator(facade);
+    try {
+        markers->CompleteMarker(Marker::DeviceIdInitializationEvent);
+        markers->RegisterMarker(Marker::LobbyInitializationEvent);
+        facade.Register<LoadedLobbyBundlesProxy>();
+
+        co_await LoadLibrary();
+        UpdateBooksProgress();
+        co_await Synchronize();
+        GetLoadingProgressTrackerProxy(facade)->FinishLoading();
+        co_await NextFrame();
+
+        // The save service may have replaced the progress files.
+        UpdateBooksProgress();
+        CompleteBooksLoading();
+        CompleteLoading();
+        SendNotification(LoadBookCovers);
+    } catch (const std::exception&) {
+        CommonExceptionHandler(std::current_exception());
+    }
+    markers->CompleteMarker(Marker::LobbyInitializationEvent);
+    for (const auto marker : LaunchMarkers)
+        markers->CompleteMarkerIfRegistered(marker);
+}
+
+Task<> InitializeAndLoadLobbyCommand::LoadLibrary() {
+    const auto markers = GetAnalyticsTimerMarkerMediator(facade);
+    const auto packages = GetRuntimeAssetManagementHelperProxy(facade);
+    const auto language = GetLocalizationProxy(facade)->GetCurrentLanguageCode();
+    const auto packageName = PackageNames::LobbyBookList(language);
+    GetLoadingProgressTrackerProxy(facade)->StartLoadingTracking(0.85F, {packageName});
+
+    markers->RegisterMarker(Marker::LobbyLoadBundleAndInitialBookListEvent);
+    const auto booksList = facade.Register<BooksListProxy>();
+    co_await packages->EnsureLatestVersion(packageName);
+    const ScopedAssetBundle package(packages->GetAssetBundleOrNull(packageName));
+    booksList->SetBooksList(MergeBookListManifestsFromLobbyBundle(*package, language));
+    markers->CompleteMarker(Marker::LobbyLoadBundleAndInitialBookListEvent);
+
+    markers->RegisterMarker(Marker::LobbyLoadBooksToLobbyEvent);
+    LoadBooksToLobby(*package);
+    markers->CompleteMarker(Marker::LobbyLoadBooksToLobbyEvent);
+}
+
+void InitializeAndLoadLobbyCommand::LoadBooksToLobby(const AssetBundle& package) const {
+    const auto& booksList = GetBooksListProxy(facade)->booksList();
+    auto chapters = ReadLobbyChapters(package, booksList);
+
+    const auto manifests = facade.Register<LoadedBookChaptersManifestsProxy>();
+    for (auto& manifest : chapters.manifests)
+        manifests->Add(std::move(manifest));
+    const auto infos = facade.Register<LoadedLocalizedChaptersInfoProxy>();
+    for (const auto& info : chapters.infos)
+        infos->Add(info);
+
+    std::vector<LobbyBook> books;
+    for (const auto& book : booksList.books)
+        books.emplace_back(std::make_shared<LobbyBookDataVO>(LobbyBookDataVO{.bookManifest = book}));
+    facade.Register<LoadedLobbyBooksProxy>(std::move(books));
+}
+
+void InitializeAndLoadLobbyCommand::UpdateBooksProgress() const {
+    for (const auto& book : GetLoadedLobbyBooksProxy(facade)->books()) {
+        const auto id = book->fullId();
+        book->chapterProgress = BookProgressUtility::GetChapterProgressFor(id).value_or(BookProgressCurrentChapterVO{});
+        if (NormalizeProgress(book->chapterProgress, book->bookManifest.availableChapters))
+            BookProgressUtility::SetStoryStateFor(id, std::nullopt, std::nullopt);
+        RefreshCurrentChapter(facade, *book);
+    }
+}
+
+Task<> InitializeAndLoadLobbyCommand::Synchronize() {
+    const auto markers = GetAnalyticsTimerMarkerMediator(facade);
+    GetLoadingProgressTrackerProxy(facade)->StartLoadingTracking(
+        1, {PackageNames::AllPresentedBooks, "game_progress_synchronization"});
+    markers->RegisterMarker(Marker::LobbySynchronizeIfNeededEvent);
+    markers->CompleteMarker(Marker::LobbySynchronizeIfNeededEvent);
+    co_return;
+}
+
+void InitializeAndLoadLobbyCommand::CompleteBooksLoading() const {
+    const auto lobby = GetLoadedLobbyBooksProxy(facade);
+    const auto tests = GetABTestsProxy(facade);
+    const auto window = GetLobbyWindowMediator(facade)->window;
+    for (const auto& book : OrderBooks(lobby->books(), tests->Get<FirstBookABTest>().GetFirstBook(),
+                                       tests->Get<LobbyBooksOrderABTest>().GetBooksOrder()))
+        SendNotification(RegisterHint, window->AddBook(book->bookManifest, book->horizontal),
+                         LobbyWindowMediator::Name);
+    for (const auto& book : lobby->books())
+        book->nextBookData = lobby->GetDataForBookIdOrNull(book->bookManifest.nextBookInSeries).shared();
+}
+
+void InitializeAndLoadLobbyCommand::CompleteLoading() const {
+    GetKeysRestorationProxy(facade)->SetAsInitialized();
+    GetTopMenuPanelMediator(facade)->CheckMonetaryData(false);
+    GetCurrentSplashLoadingProgressProxy(facade)->SetLobbyBookArtsLoaded(true);
+    SendNotification(CheckIfKeysRestored);
+    SendNotification(RegisterOneSecondPassedCallback);
+}
+
+void InitializeAndLoadLobbyCommand::CommonExceptionHandler(const std::exception_ptr& failure) const {
+    for (const auto marker : LaunchMarkers)
+        GetAnalyticsTimerMarkerMediator(facade)->RemoveMarker(marker);
+    Tolva::LogError("Error loading lobby: " + Describe(failure));
+    CrashReporter::LogException(failure);
+    SendNotification(OnErrorLoadingLobby, failure);
+}
+
+}  // namespace moonvale

@@ -1,0 +1,79 @@
+#include "lobby/books/ReloadCommands.h"
+
+#include "backend/content/CacheCommands.h"
+#include "backend/content/LoadedContentProxies.h"
+#include "cloudsave/CloudSaveTopics.h"
+#include "frame/hub/CurrentGameStateProxy.h"
+#include "frame/windows/WindowTopics.h"
+#include "frame/windows/messages/ConnectionErrorWindow.h"
+#include "frame/windows/messages/CustomMessageWindow.h"
+#include "lobby/books/LobbyBookProxies.h"
+#include "platform/async/FrameLoop.h"
+#include "story/engine/StoryTopics.h"
+
+namespace moonvale {
+
+void OnErrorLoadingLobbyCommand::Execute(const Notification&) {
+    GetConnectionErrorWindowMediator(facade)->Show(false,
+                                                   Guard([this] { SendNotification(ReloadBundlesAndOpenLobby); }));
+}
+
+void OnErrorLoadingBookCommand::Execute(const Notification&) {
+    GetConnectionErrorWindowMediator(facade)->Show(
+        false, Guard([this] { SendNotification(ReloadBundlesAndOpenCurrentChapter); }));
+}
+
+Task<> ReloadBundlesAndOpenLobbyCommand::Run() const {
+    SendNotification(ShowSplashEvent);
+    co_await NextFrame();
+    SendNotification(UnloadLobby);
+    co_await NextFrame();
+    SendNotification(ClearBundlesCache);
+    co_await NextFrame();
+    SendNotification(Startup);
+}
+
+Task<> ReloadBundlesAndOpenCurrentChapterCommand::Run() const {
+    const auto fullBookId = FindChapterInUse(facade).value().GetFullId();
+    SendNotification(UnloadStory);
+    co_await NextFrame();
+    GetCustomMessageWindowMediator(facade)->ForceHideWindow();
+    co_await NextFrame();
+    SendNotification(ClearBundlesCache);
+    co_await NextFrame();
+    SendNotification(TryPlayingBook, fullBookId, TypeNoAds);
+}
+
+Task<> ClearBundlesCacheAndReloadLobbyCommand::Run() const {
+    SendNotification(ShowSplashEvent);
+    co_await NextFrame();
+
+    std::optional<std::string> pendingBook;
+    const auto state = GetCurrentGameStateProxy(facade)->state();
+    if (state == GameState::Chapter) {
+        pendingBook = GetCurrentChapterManifestProxy(facade)->manifest().GetFullId();
+        co_await LeaveChapter(*pendingBook);
+    } else if (state == GameState::Lobby) {
+        SendNotification(UnloadLobby);
+    }
+
+    co_await NextFrame();
+    SendNotification(ClearBundlesCache);
+    co_await NextFrame();
+    SendNotification(Startup, pendingBook);
+}
+
+Task<> ClearBundlesCacheAndReloadLobbyCommand::LeaveChapter(std::string fullBookId) const {
+    const auto book = GetLoadedLobbyBooksProxy(facade)->GetDataForBookIdOrNull(fullBookId);
+    if (book && book->chapterProgress.hasAlreadyStarted) {
+        SendNotification(SaveChapterProgress);
+        co_await NextFrame();
+        SendNotification(SynchronizeGameState, SynchronizationRequestConfig::Important(fullBookId));
+    }
+    SendNotification(UnloadStory);
+    GetCustomMessageWindowMediator(facade)->ForceHideWindow();
+    SendNotification(HideSplashEvent);
+    SendNotification(ShowSplashEvent);
+}
+
+}  // namespace moonvale

@@ -1,0 +1,44 @@
+import QtQuick
+import Moonvale
+
+// The shelf of books. The top menu and the settings button lie over its head; the button panels stand on its foot.
+Item {
+    anchors.fill: parent
+
+    NightSky {}
+    ScrollList {
+        objectName: "verticalScroll"
+        anchors.fill: parent
+        spacing: 34
+        content { leftPadding: Theme.margin; topPadding: Theme.topMenuHeight; bottomPadding: Theme.lobbyDockHeight + 20 }
+
+        Column {
+            width: 690
+            spacing: 2
+
+            Heading { key: "#lobby_title"; fontSize: 60; color: Theme.gold }
+            Caption { key: "#lobby_subtitle"; fontFamily: Theme.displayFace; italic: true; fontSize: 27 }
+        }
+    }
+    Rectangle {
+        width: parent.width
+        height: Theme.topMenuHeight + 24
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.night }
+            GradientStop { position: 0.65; color: Qt.alpha(Theme.night, 0.88) }
+            GradientStop { position: 1; color: Qt.alpha(Theme.night, 0) }
+        }
+
+        Picture { x: 28; y: 26; width: 64; height: 64; source: "moon" }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: Theme.lobbyDockHeight + 40
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.alpha(Theme.night, 0) }
+            GradientStop { position: 0.4; color: Qt.alpha(Theme.night, 0.85) }
+            GradientStop { position: 1; color: Theme.night }
+        }
+    }
+}

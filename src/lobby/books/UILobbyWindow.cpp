@@ -1,0 +1,81 @@
+#include "lobby/books/UILobbyWindow.h"
+
+#include "backend/remote/ABTests.h"
+#include "frame/common/Tolva.h"
+#include "frame/windows/ViewManagerMediator.h"
+#include "frame/windows/WindowStack.h"
+#include "lobby/LobbyTopics.h"
+#include "lobby/books/LobbyBookProxies.h"
+#include "lobby/localization/RTLTextExtension.h"
+#include "lobby/menus/SettingsWindow.h"
+#include "lobby/menus/TopMenuPanel.h"
+
+namespace moonvale {
+
+LobbyBookCoverTemplate::LobbyBookCoverTemplate(Node cover, LocalizedBookManifest book)
+    : Component(std::move(cover)), manifest(std::move(book)) {
+    node.SetName(manifest.GetFullId());
+    SetText(art.title, manifest.lobbyBookName);
+    Find("coverFlagNew").SetActive(manifest.isNew);
+    Add<ScrollElementAnimation>(node, art.node);
+    Listen(Button(node).clicked(), [this] { Facade::GetInstance().SendNotification(OpenBookPreview, manifest); });
+}
+
+Node UILobbyWindow::AddBook(const LocalizedBookManifest& book, const Sprite& sprite) {
+    const auto cover =
+        Attach<LobbyBookCoverTemplate>(Node::Instantiate("LobbyBookCoverTemplate", verticalScrollContent_), book);
+    cover->art.SetCoverSprite(sprite);
+    instantiatedCovers_[book.GetFullId()] = cover;
+    return cover->node;
+}
+
+void UILobbyWindow::UpdateCover(const LocalizedBookManifest& book, const Sprite& sprite) const {
+    if (const auto found = instantiatedCovers_.find(book.GetFullId()); found != instantiatedCovers_.end())
+        found->second->art.SetCoverSprite(sprite);
+    else
+        Tolva::LogWarning("Update was called for " + book.GetFullId() +
+                          " book, but there's no cover for it in dictionary");
+}
+
+LobbyWindowMediator::LobbyWindowMediator(Facade& facade, std::shared_ptr<ViewType> view)
+    : WindowMediator(facade, Name, std::move(view)) {
+    Observe(BookDataChanged,
+            [this](const LobbyBook& book) { window->UpdateCover(book->bookManifest, book->horizontal); });
+    Listen(window->onViewEnabled, [this](bool isEnabled) { OnViewEnabled(isEnabled); });
+}
+
+void LobbyWindowMediator::Open(const std::any&) {
+    window->node.SetActive(true);
+    GetOverdrawReductionProxy(facade)->OnFullscreenWindowShown(window->node);
+}
+
+void LobbyWindowMediator::Close(Callback onComplete) {
+    window->node.SetActive(false);
+    GetOverdrawReductionProxy(facade)->OnFullscreenWindowHidden(window->node);
+    WindowMediator::Close(std::move(onComplete));
+}
+
+void LobbyWindowMediator::OnViewEnabled(bool isEnabled) const {
+    if (isEnabled && !GetViewManagerMediator(facade)->CurrentMediatorName())
+        SendNotification(OpenWindow, mediatorName());
+    SetControlsVisibility(isEnabled);
+}
+
+void LobbyWindowMediator::SetControlsVisibility(bool isVisible) const {
+    if (!facade.HasProxy(ABTestsProxy::Name))
+        return;
+    const std::vector<std::shared_ptr<ButtonPanel>> panels{GetSettingsButtonPanelMediator(facade)->view};
+    for (const auto& panel : panels)
+        panel->SetPanelActive(isVisible, false);
+    if (!isVisible)
+        return;
+
+    GetTopMenuPanelMediator(facade)->SetPanelActive(true, false);
+    for (const auto& panel : panels) {
+        // A panel that comes from below the lobby leaves a gap there, which moves the lobby down a place.
+        const bool isBelow = panel->node.siblingIndex() < GetSiblingIndex();
+        panel->node.SetSiblingIndex(GetSiblingIndex() + (isBelow ? 0 : 1));
+    }
+}
+
+}  // namespace moonvale

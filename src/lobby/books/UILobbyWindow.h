@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+
+#include "backend/content/Manifests.h"
+#include "frame/windows/UIWindow.h"
+#include "lobby/books/CoverArt.h"
+
+namespace moonvale {
+
+/// One book on the shelf. A tap opens its preview.
+class LobbyBookCoverTemplate final : public Component {
+public:
+    LobbyBookCoverTemplate(Node cover, LocalizedBookManifest book);
+
+    const LocalizedBookManifest manifest;
+    CoverArt& art = Add<CoverArt>(Find("art"));
+};
+
+/// The full-screen list of covers.
+class UILobbyWindow final : public UIWindow {
+public:
+    using UIWindow::UIWindow;
+
+    /// Appends a cover, named after the book's full id.
+    Node AddBook(const LocalizedBookManifest& book, const Sprite& sprite);
+    void UpdateCover(const LocalizedBookManifest& book, const Sprite& sprite) const;
+
+    Signal<bool> onViewEnabled;
+
+private:
+    void OnEnable() override { onViewEnabled.Emit(true); }
+    void OnDisable() override { onViewEnabled.Emit(false); }
+
+    const Node verticalScrollContent_ = Find("verticalScroll/content");
+    std::map<std::string, std::shared_ptr<LobbyBookCoverTemplate>> instantiatedCovers_;
+};
+
+/// Keeps the covers current, and brings the lobby's button panels along whenever the lobby appears.
+class LobbyWindowMediator final : public WindowMediator<UILobbyWindow> {
+public:
+    static constexpr std::string_view Name = "LobbyWindowMediator";
+    static constexpr std::string_view Resource = "UILobby";
+
+    LobbyWindowMediator(Facade& facade, std::shared_ptr<ViewType> view);
+
+    void Open(const std::any& data) override;
+    void Close(Callback onComplete = {}) override;
+
+private:
+    void OnViewEnabled(bool isEnabled) const;
+    void SetControlsVisibility(bool isVisible) const;
+};
+inline constexpr Accessor<LobbyWindowMediator> GetLobbyWindowMediator;
+
+}  // namespace moonvale

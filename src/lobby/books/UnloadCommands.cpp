@@ -1,0 +1,58 @@
+#include "lobby/books/UnloadCommands.h"
+
+#include "backend/content/LoadedContentProxies.h"
+#include "frame/windows/WindowStack.h"
+#include "lobby/books/LobbyBookProxies.h"
+#include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
+#include "platform/tween/Tween.h"
+#include "story/engine/InkStoryProxy.h"
+
+namespace moonvale {
+
+void UnloadLobbyCommand::Execute(const Notification&) {
+    for (const auto* name : {"LobbyWindowMediator", "UIGlimmerfenPromoWindowMediator"})
+        facade.RemoveMediatorIfExists(name);
+    GetCurrentClosableWindowStackProxy(facade)->PopAndReturnTopWindow();
+    for (const auto* name :
+         {"PlayBookPreviewWindowMediator", "AchievementsButtonPanelMediator", "DailyQuestsButtonPanelMediator"})
+        facade.RemoveMediatorIfExists(name);
+
+    if (const auto packages = GetLoadedLobbyBundlesProxy.IfRegistered(facade)) {
+        for (const auto& package : packages->bundles())
+            package->Unload();
+        facade.RemoveProxy(LoadedLobbyBundlesProxy::Name);
+    }
+}
+
+void UnloadStoryCommand::Execute(const Notification&) {
+    GetCurrentSplashLoadingProgressProxy(facade)->SetLobbyBookArtsLoaded(false);
+    RemoveStoryMediators();
+    RemoveStoryProxies();
+    Tween::KillAll();
+}
+
+void UnloadStoryCommand::RemoveStoryMediators() const {
+    for (const auto* name :
+         {"UIStoryMediator", "BackgroundsMediator", "LookClosetWindowMediator", "NameInput", "FeedbackPopupMediator",
+          "StatsPopupMediator", "ChapterControllerMediator", "CallAndClosetButtonsPanelMedator",
+          "TapToContinuePanelMediator", "StoryTopMenuPanelMediator", "GiftBoxPanelMediator", "StoryMenuHidingMediator",
+          "RandomRewardAnimationWindowMediator", "ChooseItemWindowMediator", "UIRateUsPanelMediator"})
+        facade.RemoveMediatorIfExists(name);
+}
+
+void UnloadStoryCommand::RemoveStoryProxies() const {
+    if (const auto story = GetInkStoryProxy.IfRegistered(facade))
+        story->Clear();
+    if (const auto packages = GetLoadedStoryBundlesProxy.IfRegistered(facade))
+        for (const auto& package : packages->loadedBundles())
+            package->Unload();
+
+    for (const auto* name :
+         {"DelayedContinueProxy", "SomethingIsBlockingFurtherProgress", "CurrentChapterManifestProxy",
+          "CurrentChapterOutfitsManifestProxy", "CurrentChapterHaircutsManifestProxy", "LastChoiceClickedIndexProxy",
+          "LoadedPlayerOutfitsProxy", "LoadedPlayerHaircutsProxy", "LoadedPlayerPhenotypesProxy",
+          "LoadedChapterItemsProxy", "LoadedAudioCallsProxy", "InkStoryProxy", "LoadedStoryBundlesProxy"})
+        facade.RemoveProxy(name);
+}
+
+}  // namespace moonvale

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "frame/windows/CommonClosableWindow.h"
+#include "frame/windows/widgets/ButtonPanel.h"
+
+namespace moonvale {
+
+using SettingsButtonPanel = ButtonPanel;
+
+/// The gear in the corner of the lobby and of the story screen.
+class SettingsButtonPanelMediator final : public ViewMediator<SettingsButtonPanel> {
+public:
+    static constexpr std::string_view Name = "SettingsButtonPanelMediator";
+    static constexpr std::string_view Resource = "UISettingsButtonPanel";
+
+    SettingsButtonPanelMediator(Facade& facade, std::shared_ptr<ViewType> panel);
+
+    void PutOnTop() const { view->PutOnTop(); }
+};
+inline constexpr Accessor<SettingsButtonPanelMediator> GetSettingsButtonPanelMediator;
+
+class SettingsWindow final : public UIWindow {
+public:
+    explicit SettingsWindow(Node window);
+
+    CommonClosableWindow& settingsPanel = Add<CommonClosableWindow>(Find("settingsPanel"));
+    const Button closeButton = Find<Button>("settingsPanel/closeButton");
+    const Button musicRow = Find<Button>("musicRow");
+    const Toggle musicToggle = Find<Toggle>("musicToggle");
+    const Button languageButton = Find<Button>("languageButton");
+    const Text languageText = Find<Text>("languageText");
+    const Button reloadButton = Find<Button>("reloadButton");
+};
+
+/// Music, language and the reload of all content. The game's time stands still while the window is open.
+class SettingsWindowMediator final : public WindowMediator<SettingsWindow> {
+public:
+    static constexpr std::string_view Name = "SettingsWindowMediator";
+    static constexpr std::string_view Resource = "UISettings";
+
+    SettingsWindowMediator(Facade& facade, std::shared_ptr<ViewType> view);
+
+    void Show();
+    /// Never calls `onComplete`.
+    void Close(Callback onComplete = {}) override;
+    void PutOnTop() const { window->PutOnTop(); }
+
+    /// The answers of the language list.
+    void OnLanguageChanged(const std::string& newLanguage);
+    void OnLanguageWindowClosed() const { FadeIn(); }
+
+private:
+    void FadeIn() const;
+    void OnSettingsClose();
+    void OnBackAreaPressed();
+    void OnMusicToggle(bool isOn) const;
+    void OnReloadButtonPressed();
+    void RestoreLanguageWindow() const;
+
+    bool isOpen_ = false;
+    std::int64_t frameOfStackChange_ = -1;
+};
+inline constexpr Accessor<SettingsWindowMediator> GetSettingsWindowMediator;
+
+}  // namespace moonvale

@@ -1,0 +1,37 @@
+import QtQuick
+import Moonvale
+
+Item {
+    anchors.fill: parent
+
+    Dialog {
+        objectName: "settingsPanel"
+        emblem: "settings"
+        spacing: 18
+
+        Heading { key: "#settings_title" }
+        Divider {}
+        SettingsRow {
+            objectName: "musicRow"
+            icon: "music"
+            key: "#settings_music"
+            hasArrow: false
+
+            Switch { objectName: "musicToggle"; anchors { right: parent.right; rightMargin: 22; verticalCenter: parent.verticalCenter } }
+        }
+        SettingsRow {
+            objectName: "languageButton"
+            icon: "globe"
+            key: "#settings_language"
+
+            Label {
+                objectName: "languageText"
+                anchors { right: parent.right; rightMargin: 70; verticalCenter: parent.verticalCenter }
+                bold: true
+                color: Theme.gold
+            }
+        }
+        SettingsRow { objectName: "reloadButton"; icon: "reload"; key: "#settings_reload" }
+        Caption { objectName: "version" }
+    }
+}

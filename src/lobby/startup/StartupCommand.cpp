@@ -1,0 +1,181 @@
+#include "lobby/startup/StartupCommand.h"
+
+#include <fmt/format.h>
+
+#include "backend/config/BroadcastsProxy.h"
+#include "backend/config/ServerMessageHandlerProxy.h"
+#include "backend/config/TimeServerProxy.h"
+#include "backend/content/LoadingProgressTrackerProxy.h"
+#include "backend/content/PackageNames.h"
+#include "backend/content/RuntimeAssetManagementHelperProxy.h"
+#include "backend/remote/RemoteConfigMediator.h"
+#include "frame/common/Tolva.h"
+#include "frame/hub/AppTopics.h"
+#include "lobby/localization/LocalizationProxy.h"
+#include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
+#include "lobby/startup/StartupWindows.h"
+#include "lobby/startup/TrelkControllerMediator.h"
+#include "lobby/startup/UpdateWindows.h"
+#include "platform/device/Files.h"
+#include "platform/sdk/CrashReporter.h"
+#include "services/analytics/AnalyticsTimerMarkerMediator.h"
+#include "shop/ads/AdsTopics.h"
+#include "story/economy/PlayerPlaythroughProgressProxy.h"
+
+namespace moonvale {
+namespace {
+
+constexpr auto MinimumVersionPackage = PackageNames::CriticallyMinimumClientVersion;
+
+}  // namespace
+
+Task<> StartupCommand::Run(std::string pendingBook) {
+    CacheEmbeddedBundlesOnce();
+    localizationInitializationTask_ = {};
+    checkUserMessageTask_.reset();
+
+    std::exception_ptr failure;
+    try {
+        co_await Start(std::move(pendingBook));
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        co_await HandleFailure(failure);
+}
+
+Task<> StartupCommand::Start(std::string pendingBook) {
+    co_await InitializeBackendServicesIfNeededAsync();
+    CreateMessageWindows(facade);
+    localizationInitializationTask_ = GetLocalizationProxy(facade)->InitializeLocalization(
+        Guard([this](const std::string& language) { StartTrackLoadingLocalizationBundles(language); }));
+    checkUserMessageTask_ = HandleServerMessageAndCheckError();
+    if (!co_await *checkUserMessageTask_)
+        co_return;
+
+    const auto splash = GetCurrentSplashLoadingProgressProxy(facade);
+    splash->Reset();
+    splash->SetPendingBook(std::move(pendingBook));
+    CreateUIMessages(facade);
+
+    const auto tracker = GetLoadingProgressTrackerProxy(facade);
+    tracker->Reset();
+    tracker->StartLoadingTracking(0.2F, {PackageNames::AvailableLanguages});
+
+    co_await GetTimeServerProxy(facade)->Initialize();
+    GetPlayerPlaythroughProgressProxy(facade)->SetFirstOpenDateFromTimeServerIfNeeded();
+
+    const auto isSupported = IsSupportedVersion();
+    co_await WhenAll<void>(
+        {localizationInitializationTask_, WhenAll<bool>({isSupported}), GetBroadcastsProxy(facade)->Initialize()});
+    if (!isSupported.Result()) {
+        GetCriticalUpdateUIMediator(facade)->ShowForAppVersion(*requiredVersion_);
+        co_return;
+    }
+
+    CreateCommonUI(facade);
+    SendInitialEvents();
+}
+
+Task<> StartupCommand::HandleFailure(std::exception_ptr failure) {
+    Tolva::LogError("Error initializing: " + Describe(failure));
+    CrashReporter::LogException(failure);
+    CreateMessageWindows(facade);
+
+    // The error window needs its texts, which a failed localization takes from the built-in copy.
+    try {
+        co_await localizationInitializationTask_;
+    } catch (const std::exception& exception) {
+        Tolva::LogError(fmt::format("Error in tasks after initialization error: {}", exception.what()));
+        CrashReporter::LogException(exception);
+    }
+
+    const auto check = checkUserMessageTask_;
+    const bool stoppedByServer = check && !check->failed() && !co_await *check;
+    if (!stoppedByServer)
+        SendNotification(OnErrorLoadingLobby, failure);
+}
+
+void StartupCommand::CacheEmbeddedBundlesOnce() const {
+    try {
+        const auto marker = Device::persistentDataPath() / "alreadyCachedBundles";
+        if (std::filesystem::exists(marker))
+            return;
+        WriteFileAtomically(marker, "");
+        GetRuntimeAssetManagementHelperProxy(facade)->CacheEmbeddedBundles();
+    } catch (const std::exception& exception) {
+        CrashReporter::LogException(exception);
+        Tolva::LogError(fmt::format("Exception when cache embedded bundles:\n«{}»", exception.what()));
+    }
+}
+
+Task<> StartupCommand::InitializeBackendServicesIfNeededAsync() const {
+    const auto remoteConfig = GetRemoteConfigMediator(facade);
+    if (remoteConfig->isInitialized())
+        co_return;
+
+    constexpr auto Marker = AnalyticsTimerMarkerEvents::BackendServicesInitialized;
+    const auto markers = GetAnalyticsTimerMarkerMediator(facade);
+    markers->RegisterMarker(Marker);
+    try {
+        co_await remoteConfig->InitializeAsync();
+        markers->CompleteMarker(Marker);
+    } catch (const CirraneException& exception) {
+        markers->RemoveMarker(Marker);
+        Tolva::LogWarning(fmt::format("Error when getting RemoteConfig:\n{}", exception.what()), LogChannels::Cirrane);
+    }
+}
+
+void StartupCommand::StartTrackLoadingLocalizationBundles(const std::string& language) const {
+    GetLoadingProgressTrackerProxy(facade)->StartLoadingTracking(
+        0.5F, {MinimumVersionPackage, PackageNames::Localization(language)});
+}
+
+Task<bool> StartupCommand::HandleServerMessageAndCheckError() const {
+    const auto handler = GetServerMessageHandlerProxy.IfRegistered(facade);
+    if (!handler)
+        co_return true;
+    co_await handler->HandleServerMessageAsync();
+    facade.RemoveProxy(ServerMessageHandlerProxy::Name);
+    co_return !handler->hasErrorReceived();
+}
+
+Task<bool> StartupCommand::IsSupportedVersion() {
+    const ScopedAssetBundle package(
+        co_await GetRuntimeAssetManagementHelperProxy(facade)->LoadAndReturnBundle(MinimumVersionPackage));
+    const auto record =
+        FromJsonText<std::optional<CriticallyMinimumClientVersion>>(package->LoadText(MinimumVersionPackage));
+    requiredVersion_ = record ? std::optional(record->version) : std::nullopt;
+
+    const auto installed = Version::FromString(Device::applicationVersion());
+    co_return !requiredVersion_ || !installed || *installed >= *requiredVersion_;
+}
+
+void StartupCommand::SendInitialEvents() const {
+    GetRemoteConfigMediator(facade)->SendInitialAnalyticsEvent();
+    SendNotification(InitializeServices);
+    SendNotification(InitializeAndLoadLobby);
+}
+
+void InitializeServicesCommand::Execute(const Notification&) {
+    const auto splash = GetCurrentSplashLoadingProgressProxy(facade);
+    const auto publisher = GetTrelkControllerMediator(facade);
+    if (std::exchange(servicesInitialized_, true)) {
+        splash->SetTrelkInitialzed(true);
+        splash->SetTrelkLoggedIn(true);
+        if (publisher->productsAlreadyLoaded())
+            splash->SetStoreDataLoaded(true);
+        else
+            publisher->RequestProducts();
+        splash->SetSaleInfoDataLoaded(true);
+        return;
+    }
+
+    GetAnalyticsTimerMarkerMediator(facade)->RegisterMarker(AnalyticsTimerMarkerEvents::TrelkInitialized);
+    publisher->Initialize();
+    SendNotification(InitializeAdMediation);
+    splash->SetSaleInfoDataLoaded(true);
+    SendNotification(InitializeCoroutineTicker);
+}
+
+}  // namespace moonvale

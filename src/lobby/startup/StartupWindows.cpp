@@ -1,0 +1,44 @@
+#include "lobby/startup/StartupWindows.h"
+
+#include "frame/hub/CurrentGameStateProxy.h"
+#include "frame/windows/messages/CommonMessagePanel.h"
+#include "frame/windows/messages/ConnectionErrorWindow.h"
+#include "frame/windows/messages/CustomMessageWindow.h"
+#include "lobby/books/ChapterLoadingScreen.h"
+#include "lobby/books/PlayBookPreviewWindow.h"
+#include "lobby/books/UILobbyWindow.h"
+#include "lobby/menus/SettingsWindow.h"
+#include "lobby/menus/SidebarIcons.h"
+#include "lobby/menus/TopMenuPanel.h"
+#include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
+#include "lobby/startup/UpdateWindows.h"
+
+namespace moonvale {
+
+void CreateMessageWindows(Facade& facade) {
+    LoadAndRegisterWindowIfNotPresent<CommonMessagePanelMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<ConnectionErrorWindowMediator>(facade);
+}
+
+void CreateUIMessages(Facade& facade) {
+    LoadAndRegisterWindowIfNotPresent<CustomMessageWindowMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<CriticalUpdateUIMediator>(facade);
+}
+
+void CreateCommonUI(Facade& facade) {
+    LoadAndRegisterWindowIfNotPresent<SettingsWindowMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<TopMenuPanelMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<SettingsButtonPanelMediator>(facade);
+    GetCurrentSplashLoadingProgressProxy(facade)->SetWaitedForABit(true);
+    LoadAndRegisterWindowIfNotPresent<SidebarIconsMediator>(facade, true);
+}
+
+void CreateLobbyWindows(Facade& facade) {
+    LoadAndRegisterWindowIfNotPresent<LobbyWindowMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<PlayBookPreviewWindowMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<ChapterLoadingScreenMediator>(facade);
+    facade.SendNotification(ClosableWindowStackChanged);
+    GetCurrentGameStateProxy(facade)->SetState(GameState::Lobby);
+}
+
+}  // namespace moonvale

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "frame/hub/Facade.h"
+
+namespace moonvale {
+
+// The windows that start-up and the lobby load create, in their drawing order. One that exists already is kept.
+
+/// Those that can report a failed start-up.
+void CreateMessageWindows(Facade& facade);
+void CreateUIMessages(Facade& facade);
+void CreateCommonUI(Facade& facade);
+void CreateLobbyWindows(Facade& facade);
+
+}  // namespace moonvale
