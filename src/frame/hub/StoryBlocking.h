@@ -14,6 +14,22 @@ public:
 };
 inline constexpr Accessor<SomethingIsBlockingFurtherProgressProxy> GetSomethingIsBlockingFurtherProgressProxy;
 
+/// Registered while the shop is open; the story stands still meanwhile.
+class ShopOpenedMetaProxy final : public Proxy {
+public:
+    static constexpr std::string_view Name = "ShopOpenedMetaProxy";
+
+    explicit ShopOpenedMetaProxy(Facade& facade) : Proxy(facade, Name) {}
+};
+
+/// Registered while the player's own closet is open; the story stands still meanwhile.
+class UserClosetIsOpenedMetaProxy final : public Proxy {
+public:
+    static constexpr std::string_view Name = "UserClosetIsOpenedMetaProxy";
+
+    explicit UserClosetIsOpenedMetaProxy(Facade& facade) : Proxy(facade, Name) {}
+};
+
 inline void SetStoryIsBlockedBySomethingProxy(Facade& facade, std::string_view blockingKey) {
     facade.Register<SomethingIsBlockingFurtherProgressProxy>(blockingKey);
 }

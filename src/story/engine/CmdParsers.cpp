@@ -1,6 +1,5 @@
 #include "story/engine/CmdParsers.h"
 
-#include <algorithm>
 #include <iterator>
 #include <regex>
 #include <sstream>
@@ -10,6 +9,7 @@
 #include "frame/common/StringExtensions.h"
 #include "frame/common/Tolva.h"
 #include "story/economy/PriceConverter.h"
+#include "story/engine/TypedText.h"
 
 namespace moonvale {
 namespace {
@@ -54,8 +54,10 @@ Parsed AsId(Line line) {
 /// Authors write markup as [b] and [color=%ff0000], because ink has its own use for "<>" and "#".
 std::string ToMarkup(std::string_view written) {
     std::string text(written);
-    std::ranges::replace(text, '[', '<');
-    std::ranges::replace(text, ']', '>');
+    for (size_t at = text.find_first_of("[]"); at != std::string::npos; at = text.find_first_of("[]", at + 1)) {
+        if (!written.substr(at + 1).starts_with(TypedTextGuard))
+            text[at] = text[at] == '[' ? '<' : '>';
+    }
     return ReplaceAll(std::move(text), "color=%", "color=#");
 }
 

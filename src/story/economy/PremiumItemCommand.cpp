@@ -1,0 +1,34 @@
+#include "story/economy/PremiumItemCommand.h"
+
+#include "story/economy/PlayerMonetaryDataProxy.h"
+
+namespace moonvale {
+
+void PremiumItemCommand::Execute(const Notification&) {
+    if (!isPremium() || hasBought() || TryBuy())
+        FinishCommand();
+    else
+        OfferDiamonds();
+}
+
+bool PremiumItemCommand::TryBuy() {
+    DiscountsProxy::UseDiscount useDiscount;
+    const int cost = ignoreDiscounts()
+                         ? premiumPrice()
+                         : GetDiscountsProxy(facade)->GetDiscountedPrice(contentType(), premiumPrice(), useDiscount);
+    const auto money = GetPlayerMonetaryDataProxy(facade);
+    if (!money->CanConsumeDiamonds(cost) || (useDiscount && !useDiscount()))
+        return false;
+
+    const SpentDiamonds spent = money->ConsumeDiamonds(cost);
+    AddPremiumItemToPlayer();
+    SendAnalyticsSpentDiamonds(spent.spentFreeDiamonds, spent.spentPurchasedDiamonds);
+    return true;
+}
+
+void PremiumItemCommand::OfferDiamonds() {
+    SendAnalyticsPurchaseDiamondsRequested();
+    PurchaseInitialized();
+}
+
+}  // namespace moonvale

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "frame/hub/Command.h"
+#include "story/economy/DiscountsProxy.h"
+
+namespace moonvale {
+
+/// The one way that a choice, an outfit, a haircut or a card is paid for, with a ticket or with diamonds.
+/// A subclass (`Command<Topic, PremiumItemCommand>`) notes the item in its own `Execute`, and then calls this one.
+class PremiumItemCommand : public SimpleCommand {
+public:
+    using SimpleCommand::SimpleCommand;
+
+    void Execute(const Notification& notification) override;
+
+protected:
+    virtual bool isPremium() const { return false; }
+    virtual bool hasBought() const { return false; }
+    virtual int premiumPrice() const { return 0; }
+    virtual bool syncImportant() const { return true; }
+    virtual bool ignoreDiscounts() const { return false; }
+    /// The source that the instant offer reports.
+    virtual std::string_view premiumItemType() const = 0;
+    virtual ContentType contentType() const = 0;
+
+    /// The player could not pay and was offered diamonds; the item can be tried again.
+    virtual void PurchaseInitialized() = 0;
+    /// The item is free, or the player's by now.
+    virtual void FinishCommand() = 0;
+    virtual void AddPremiumItemToPlayer() = 0;
+    virtual void SendAnalyticsSpentDiamonds(int free, int purchased) = 0;
+    virtual void SendAnalyticsPurchaseDiamondsRequested() = 0;
+
+private:
+    /// Touches nothing when the player cannot pay.
+    bool TryBuy();
+    void OfferDiamonds();
+};
+
+}  // namespace moonvale
