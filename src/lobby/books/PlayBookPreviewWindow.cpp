@@ -117,8 +117,8 @@ std::string PlayBookPreviewWindowMediator::GetProgressText() const {
 
 std::string PlayBookPreviewWindowMediator::GetReleaseText() const {
     const auto& book = bookData_->bookManifest;
-    return ToLocalized("#book_release", facade) + " " +
-           ToLocalized(book.isFullyReleased ? "#release_finished_m" : book.updateDay, facade);
+    const auto rhythm = book.isFullyReleased ? "#release_finished_m" : book.updateDay;
+    return ToLocalized("#book_release", facade) + " " + (rhythm.empty() ? "" : ToLocalized(rhythm, facade));
 }
 
 void PlayBookPreviewWindowMediator::UpdateCollectionInfo() const {

@@ -31,7 +31,7 @@ Item {
         anchors { top: divider.bottom; bottom: actions.top; horizontalCenter: parent.horizontalCenter; margins: 18 }
         width: 630
         fontFamily: Theme.displayFace
-        fontSize: 31
+        fontSize: 33
         lineSpacing: 1.08
     }
     Row {
@@ -56,8 +56,8 @@ Item {
         PreviewAction { objectName: "restartButton"; icon: "reload"; key: "#lobby_restart_button" }
     }
     Item {
-        objectName: "playButtons"
         id: playButtons
+        objectName: "playButtons"
         anchors { bottom: parent.bottom; bottomMargin: 56; horizontalCenter: parent.horizontalCenter }
         width: 570
         height: 112
@@ -106,7 +106,13 @@ Item {
                 width: parent.width
                 height: Theme.tapSize
 
-                QuietButton { objectName: "button"; anchors.centerIn: parent; width: 300; key: "#lobby_restart_cancel" }
+                QuietButton {
+                    objectName: "button"
+                    anchors.centerIn: parent
+                    width: 320
+                    key: "#lobby_restart_cancel"
+                    plate { color: Theme.panelTop; endColor: Theme.panelBottom }
+                }
             }
         }
     }

@@ -1,0 +1,223 @@
+#include "lobby/LobbyTopics.h"
+#include "lobby/books/FirstLandingBookChoicePanel.h"
+#include "lobby/books/LobbyBookProxies.h"
+#include "lobby/localization/LocalizationProxy.h"
+#include "lobby/menus/SidebarIcons.h"
+#include "platform/device/Preferences.h"
+#include "platform/sdk/LocalPublisherSdk.h"
+#include "story/economy/EventTicketProxy.h"
+#include "story/economy/PlayerMonetaryDataProxy.h"
+#include "story/economy/PlayerPlaythroughProgressProxy.h"
+#include "story/engine/BookProgressUtility.h"
+#include "story/engine/StoryTopics.h"
+#include "support/WindowTest.h"
+
+namespace moonvale::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// The game of a player who has been here before.
+class Lobby : public GameTest {
+protected:
+    Lobby() {
+        Preferences::SetInt(LocalPublisherSdk::ConsentKey, 1);
+        SavePlayer({});
+    }
+
+    void SavePlayer(PlayerPlaythroughProgressVO player) {
+        player.isFirstLaunch = false;
+        player.hasSeenLanguageWindow = true;
+        FileHandling::SaveObjectToFile(home / "data/plthr", player);
+    }
+
+    void OpenLobby() {
+        Launch();
+        Play("until UILobby/hs1");
+    }
+
+    void OpenPreview() {
+        OpenLobby();
+        Play("tap UILobby/hs1\nuntil UIBookPreviewWindow");
+    }
+
+    LobbyBook Book() { return GetLoadedLobbyBooksProxy(facade)->GetDataForBookIdOrNull("hs1"); }
+};
+
+TEST_F(Lobby, ThePreviewFitsEveryStateOfABook) {
+    BookProgressUtility::SetPremiumContentDataFor("hs1", PremiumContentSaveDataVO{.boughtChapters = {3}});
+    OpenPreview();
+    const auto book = Book();
+    const auto show = [&](int chapter, bool started, bool completed) {
+        book->chapterProgress = {.chapterNumber = chapter, .hasAlreadyStarted = started, .hasCompleted = completed};
+        facade.SendNotification(BookDataChanged, book);
+    };
+    const auto expectOnly = [&](const std::set<std::string>& shown) {
+        for (const std::string part : {"playAnewButton", "continueButton", "playAnewKeys", "comingSoonButton",
+                                       "toBeContinuedButton", "nextBookButton", "theEndButton"})
+            Play((shown.contains(part) ? "expect" : "absent") + (" UIBookPreviewWindow/" + part));
+        Play("legible");
+    };
+
+    expectOnly({"playAnewButton"});
+    show(2, false, false);
+    expectOnly({"playAnewButton", "playAnewKeys"});
+    show(3, true, false);
+    expectOnly({"continueButton"});
+    Play("expect UIBookPreviewWindow/progressText =Chapter 3 of 3");
+    show(3, false, true);
+    expectOnly({"nextBookButton"});
+    book->nextBookData.reset();
+    show(3, false, true);
+    expectOnly({"toBeContinuedButton"});
+    book->bookManifest.nextBookInSeries.clear();
+    show(3, false, true);
+    expectOnly({"theEndButton"});
+    book->bookManifest.isFullyReleased = false;
+    show(3, false, true);
+    expectOnly({"comingSoonButton"});
+    Play("expect UIBookPreviewWindow/progressText Chapter 4");
+}
+
+TEST_F(Lobby, ABookWithoutItsChapterStaysOnTheShelfAndCannotBePlayed) {
+    OpenLobby();
+    Book()->chapterManifest.reset();
+    Play(R"(tap UILobby/hs1
+            expect UIBookPreviewWindow/comingSoonButton
+            absent UIBookPreviewWindow/restartButton
+            back
+            until UILobby/hs1)");
+}
+
+TEST_F(Lobby, PlayingIsRefusedForAnOldGameAndWithoutAKey) {
+    BookProgressUtility::SetChapterProgressFor("hs1", BookProgressCurrentChapterVO{.chapterNumber = 2});
+    OpenPreview();
+    const auto& loads = Count(LoadBookContents);
+    auto& required = GetCurrentlyPreviewingBookProxy(facade)->data.requiredAppVersion;
+
+    required = {99, 0, 0};
+    Play(R"(tap UIBookPreviewWindow/playAnewButton
+            until UICriticalContentUpdatePanel/storeButton
+            tap UICriticalContentUpdatePanel/storeButton
+            gone UICriticalContentUpdatePanel)");
+    EXPECT_EQ(GetPlayerMonetaryDataProxy(facade)->keys(), 2);
+
+    required = {};
+    GetPlayerMonetaryDataProxy(facade)->RemoveKeys();
+    Play("tap UIBookPreviewWindow/playAnewButton");
+    EXPECT_EQ(loads, 0);
+    EXPECT_FALSE(BookProgressUtility::GetChapterProgressFor("hs1")->hasAlreadyStarted);
+}
+
+TEST_F(Lobby, ResetsForgetChoicesAndKeepPurchases) {
+    BookProgressUtility::SetChapterProgressFor(
+        "hs1", BookProgressCurrentChapterVO{.chapterNumber = 2, .hasAlreadyStarted = true});
+    BookProgressUtility::SetStoryStateFor("hs1", StoryStateJsonDataVO{}, CurrentChapterCustomStateVO{});
+    BookProgressUtility::SetPremiumContentDataFor("hs1", PremiumContentSaveDataVO{.boughtChapters = {2}});
+    BookProgressUtility::SetPlayerOverallDataFor("hs1",
+                                                 PlayerOverallDataVO{.name = "Ada",
+                                                                     .customVariablesMapping = {{"trust", "5"}},
+                                                                     .chapterResetVariablesMapping = {{"trust", "1"}},
+                                                                     .hasChapterResetVariables = true});
+    OpenPreview();
+    const auto restart = [&](const std::string& button, int chapter) {
+        Play(fmt::format(R"(tap UIBookPreviewWindow/restartButton
+                            wait 1
+                            tap UIBookPreviewWindow/{}
+                            until UICommonMessagePanel/message is back at
+                            back
+                            gone UICommonMessagePanel
+                            expect UIBookPreviewWindow/playAnewButton
+                            absent UIBookPreviewWindow/playAnewKeys
+                            expect UIBookPreviewWindow/progressText Chapter {})",
+                         button, chapter));
+        EXPECT_EQ(BookProgressUtility::GetChapterProgressFor("hs1")->chapterNumber, chapter);
+        EXPECT_EQ(GetCurrentlyPreviewingBookProxy(facade)->chapterManifest().chapterNumber, chapter);
+        EXPECT_FALSE(BookProgressUtility::GetStoryStateFor("hs1"));
+        return BookProgressUtility::GetPlayerOverallDataFor("hs1").value();
+    };
+
+    EXPECT_EQ(restart("restartChapter", 2).customVariablesMapping.at("trust"), "1");
+    EXPECT_EQ(restart("restartBook", 1).ToString(), PlayerOverallDataVO().ToString());
+    EXPECT_THAT(BookProgressUtility::GetPremiumContentDataFor("hs1")->boughtChapters, ElementsAre(2));
+}
+
+TEST_F(Lobby, APendingBookOpensItsPreviewOrElseTheLobby) {
+    BookProgressUtility::SetChapterProgressFor("hs1", BookProgressCurrentChapterVO{.chapterNumber = 2});
+    OpenLobby();
+    const auto restartWith = [&](const std::optional<std::string>& book) {
+        facade.SendNotification(ShowSplashEvent);
+        facade.SendNotification(UnloadLobby);
+        facade.SendNotification(Startup, book);
+        Play("gone UISplashLoadingScreen");
+    };
+
+    restartWith("hs1");
+    Play("expect UIBookPreviewWindow/playAnewKeys\nback\nexpect UILobby/hs1\nexpect UISettingsButtonPanel/button");
+    restartWith("unknown1");
+    Play("expect UILobby/hs1");
+    facade.Register<PendingBookPreviewProxy>("unknown1");
+    restartWith(std::nullopt);
+    Play("expect UILobby/hs1");
+}
+
+TEST_F(Lobby, TheLanguageFollowsTheChoiceTheLastRunAndTheDevice) {
+    struct Case {
+        std::string device, chosen, lastOpened, expected, keptChoice;
+    };
+    for (const auto& [device, chosen, lastOpened, expected, keptChoice] : {Case{"de-AT", "", "", "de", ""},
+                                                                           {"xx", "", "", "en", ""},
+                                                                           {"en", "", "de", "de", ""},
+                                                                           {"de", "en", "de", "en", "en"},
+                                                                           {"en", "ar", "", "en", ""},
+                                                                           {"ar", "de", "", "ar", ""}}) {
+        SCOPED_TRACE(device + " " + chosen + " " + lastOpened);
+        SavePlayer({.currentLanguage = chosen, .lastOpenedLanguage = lastOpened});
+        options.device.language = device;
+        OpenLobby();
+        EXPECT_EQ(GetLocalizationProxy(facade)->GetCurrentLanguageCode(), expected);
+        EXPECT_EQ(GetPlayerPlaythroughProgressProxy(facade)->GetCurrentLanguage(), keptChoice);
+    }
+}
+
+TEST_F(Lobby, TheSidebarStacksItsIconsAndGivesWayToWindows) {
+    OpenLobby();
+    const auto sidebar = GetSidebarIconsMediator(facade)->window;
+    for (const auto* id : {"first", "second"}) {
+        const auto icon = Node::Instantiate("IconButton", WindowRoot(facade));
+        icon.SetName(id);
+        for (int times = 0; times < 2; ++times)
+            facade.SendNotification(ShowSidebarIcon, {id, icon});
+    }
+    const auto second = sidebar->node.Find("second");
+    Wait(1);
+    const float lower = second.position().y;
+
+    facade.SendNotification(HideSidebarIcon, "first");
+    Play("gone UISidebarIcons/first\nwait 1\ntap UISidebarIcons/second");
+    EXPECT_NEAR(second.position().y - lower, second.size().y + SidebarIcons::spacing, 0.01);
+    Play("tap UILobby/hs1\ngone UISidebarIcons/second\nback\nuntil UISidebarIcons/second");
+}
+
+TEST_F(Lobby, TicketsShowInTheTopMenuOnlyWhileThePlayerHasSome) {
+    OpenLobby();
+    Play("absent UITopMenu/tickets");
+    GetEventTicketProxy(facade)->AddTickets(EventTicketType::ChoiceTicket, 3);
+    Play("until UITopMenu/tickets 3\ntap UITopMenu/tickets\nuntil UITopMenu/choiceTickets 3");
+}
+
+TEST_F(Lobby, TheFirstBookPanelStartsTheChosenBookOnce) {
+    OpenLobby();
+    const auto& chosen = Record(FirstLandingBookChosen);
+    LoadAndRegisterWindowIfNotPresent<FirstLandingBookChoicePanelMediator>(facade, true)->view->FadeIn();
+    Play(R"(wait 1
+            legible
+            tap UIFirstLandingBookChoicePanel/ll1
+            poke UIFirstLandingBookChoicePanel/hs1
+            wait 1)");
+    EXPECT_THAT(chosen, ElementsAre("ll1"));
+    EXPECT_FALSE(facade.HasMediator(FirstLandingBookChoicePanelMediator::Name));
+}
+
+}  // namespace
+}  // namespace moonvale::test
