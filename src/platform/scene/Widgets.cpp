@@ -139,6 +139,7 @@ ScrollView ScrollView::Around(const Node& node) {
     return ScrollView(Node(item));
 }
 
+void ParticleSystem::SetSprite(const Sprite& sprite) const { As<Particles>(*this).SetSprite(sprite); }
 void ParticleSystem::Play() const { As<Particles>(*this).Play(); }
 void ParticleSystem::Stop() const { As<Particles>(*this).setProperty("playing", false); }
 void ParticleSystem::Emit(int count) const { As<Particles>(*this).Emit(count); }

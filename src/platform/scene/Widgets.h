@@ -129,6 +129,8 @@ class ParticleSystem : public Widget {
 public:
     using Widget::Widget;
 
+    /// Emits a picture from a package instead of a built-in drawing.
+    void SetSprite(const Sprite& sprite) const;
     void Play() const;
     /// The particles in the air live out their time.
     void Stop() const;

@@ -43,6 +43,9 @@ std::string StripMarkup(std::string_view markup);
 /// Markup that shows `text` exactly as it is, whatever tags it holds. It survives upper-casing and being embedded.
 std::string EscapeMarkup(std::string_view text);
 
+/// Upper case in any script, by rules that do not depend on the language.
+std::string ToUpper(std::string_view text);
+
 /// Lays `markup` out and answers where each line starts, in code points of the text without its tags.
 using LineBreaker = std::function<std::vector<std::size_t>(const std::string& markup)>;
 

@@ -17,6 +17,7 @@ struct InkChoiceVO {
     int choiceIndex = 0;
 
     bool isPremium() const { return !id.empty() && priceTier > 0; }
+    bool isForSale() const { return cost > 0 && !alreadyBought; }
     bool operator==(const InkChoiceVO&) const = default;
 
     std::string ToString() const {

@@ -23,15 +23,16 @@ void Particles::Emit(int count) {
             particle = particles_.insert(particle, {new Picture(this)});
         const float angle = (direction_ + Between(-spread_, spread_) / 2) * std::numbers::pi_v<float> / 180;
         particle->velocity = QPointF(std::cos(angle), -std::sin(angle)) * speed_ * Between(0.4f, 1.2f);
+        particle->velocity += QPointF(windX_, -windY_);
         particle->age = 0;
         particle->lifetime = lifetime_ * Between(0.7f, 1.2f);
         particle->spin = Between(-spin_, spin_);
 
         auto& picture = *particle->picture;
-        picture.SetSource(source_);
+        sprite_ ? picture.SetSprite(sprite_) : picture.SetSource(source_);
         picture.setProperty("tint", tint_);
         picture.setSize({particleSize_, particleSize_});
-        picture.setScale(Between(0.45f, 1));
+        picture.setScale(Between(smallestScale_, 1));
         picture.setPosition(QPointF(width() * Between(0, 1), height() * Between(0, 1)) -
                             picture.boundingRect().center());
         picture.setOpacity(0);

@@ -5,6 +5,7 @@
 
 #include "platform/Signal.h"
 #include "platform/scene/Geometry.h"
+#include "platform/scene/Sprite.h"
 
 namespace moonvale {
 
@@ -28,10 +29,17 @@ class Particles : public QQuickItem {
     Q_PROPERTY(float spread MEMBER spread_)
     Q_PROPERTY(float gravity MEMBER gravity_)
     Q_PROPERTY(float spin MEMBER spin_)
+    /// Added to every particle's velocity; y points up.
+    Q_PROPERTY(float windX MEMBER windX_)
+    Q_PROPERTY(float windY MEMBER windY_)
+    /// The smallest particle, as a share of `particleSize`.
+    Q_PROPERTY(float smallestScale MEMBER smallestScale_)
 
 public:
     explicit Particles(QQuickItem* parent = nullptr);
 
+    /// Takes the place of `source`.
+    void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
     void Play();
     void Emit(int count);
 
@@ -61,6 +69,10 @@ private:
     float spread_ = 360;
     float gravity_ = 0;
     float spin_ = 0;
+    float windX_ = 0;
+    float windY_ = 0;
+    float smallestScale_ = 0.45f;
+    Sprite sprite_;
 
     float due_ = 0;
     std::vector<Particle> particles_;

@@ -80,7 +80,8 @@ RasterItem::Raster Picture::Rasterize(double pixelsPerUnit) const {
     auto pixels = Pixels((area.size() * pixelsPerUnit).toSize());
     if (blur_ > 0)
         pixels = Smooth(Smooth(pixels, (area.size() / blur_).toSize()), (area.size() * 4 / blur_).toSize());
-    if (fit_ != Cover && radius_ <= 0 && cutOff_ >= 1 && tint_ == Qt::white)
+    const bool fades = fadeFrom_ < fadeTo_ && fadeFrom_ < shown.bottom();
+    if (!fades && fit_ != Cover && radius_ <= 0 && cutOff_ >= 1 && tint_ == Qt::white)
         return {pixels, area};
 
     auto raster = Paint(shown, pixelsPerUnit, [&](QPainter& painter) {
@@ -91,6 +92,12 @@ RasterItem::Raster Picture::Rasterize(double pixelsPerUnit) const {
             corners.addRoundedRect(shown, radius_, radius_);
             painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
             painter.fillPath(corners, Qt::black);
+        }
+        if (fades) {
+            QLinearGradient fade(0, fadeFrom_, 0, fadeTo_);
+            fade.setStops({{0, Qt::transparent}, {1, Qt::black}});
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+            painter.fillRect(QRectF(QPointF(shown.left(), fadeFrom_), shown.bottomRight()), fade);
         }
         if (cutOff_ < 1) {
             painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);

@@ -18,6 +18,9 @@ class Picture : public RasterItem {
     Q_PROPERTY(qreal blur MEMBER blur_ NOTIFY lookChanged)
     /// Below 1 the picture is eaten away in cloudy patches; at 0 nothing is left.
     Q_PROPERTY(qreal cutOff MEMBER cutOff_ NOTIFY lookChanged)
+    /// Between these two heights, from the item's top, the picture fades to nothing.
+    Q_PROPERTY(qreal fadeFrom MEMBER fadeFrom_ NOTIFY lookChanged)
+    Q_PROPERTY(qreal fadeTo MEMBER fadeTo_ NOTIFY lookChanged)
 
 public:
     enum Fit { Contain, Cover, Stretch };
@@ -49,6 +52,8 @@ private:
     qreal radius_ = 0;
     qreal blur_ = 0;
     qreal cutOff_ = 1;
+    qreal fadeFrom_ = 0;
+    qreal fadeTo_ = 0;
 };
 
 }  // namespace moonvale

@@ -1,0 +1,6 @@
+import QtQuick
+import Moonvale
+
+Particles {
+    visible: false
+}

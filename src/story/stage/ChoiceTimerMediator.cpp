@@ -1,0 +1,44 @@
+#include "story/stage/ChoiceTimerMediator.h"
+
+#include "frame/common/CollectionExtensions.h"
+#include "story/engine/InkStoryStateProxy.h"
+#include "story/engine/StoryTopics.h"
+#include "story/stage/UIStoryMediator.h"
+
+namespace moonvale {
+namespace {
+
+ChoiceTimerPanel& Panel(const Facade& facade) { return GetUIStoryMediator(facade)->uiStory->choiceTimerPanel; }
+
+}  // namespace
+
+void ChoiceTimerMediator::PrepareTimer(float duration, int defaultChoice) {
+    duration_ = duration;
+    defaultChoiceIndex_ = defaultChoice;
+    isTimerPrepared_ = true;
+    Panel(facade).PrepareAnimation();
+}
+
+void ChoiceTimerMediator::StartTimer() {
+    isTimerPrepared_ = false;
+    isTimerActive_ = true;
+    Panel(facade).Show();
+    Panel(facade).StartAnimation(duration_, Guard([this] { ChooseDefault(); }));
+}
+
+void ChoiceTimerMediator::InterruptTimer() {
+    if (std::exchange(isTimerActive_, false))
+        Panel(facade).InterruptAnimation();
+}
+
+void ChoiceTimerMediator::ChooseDefault() {
+    isTimerActive_ = false;
+    const ChoicesCmdDataVO* published = GetInkStoryStateProxy(facade)->state().choices();
+    if (!published || published->choices.empty())
+        return;
+    const InkChoiceVO* named = FirstOrDefault(
+        published->choices, [this](const InkChoiceVO& choice) { return choice.choiceIndex + 1 == defaultChoiceIndex_; });
+    SendNotification(ChoiceSelected, InkChoiceVO(named && !named->id.empty() ? *named : published->choices.front()));
+}
+
+}  // namespace moonvale

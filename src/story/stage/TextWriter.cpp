@@ -1,0 +1,68 @@
+#include "story/stage/TextWriter.h"
+
+#include "frame/windows/AnimationSettings.h"
+#include "platform/async/FrameLoop.h"
+#include "platform/scene/Scene.h"
+#include "story/engine/StoryTopics.h"
+#include "story/stage/StageTopics.h"
+
+namespace moonvale {
+namespace {
+
+/// In characters. Without it, a display a hair faster than the typing speed would type on every second frame only.
+constexpr float FrameJitter = 0.1f;
+constexpr float EdgeBand = 0.1f;
+
+}  // namespace
+
+void TextWriter::EnableWriter(Callback onComplete) {
+    totalCharacters_ = text_.characterCount();
+    shownCharactersCount_ = 0;
+    isEnabled_ = true;
+    onComplete_ = std::move(onComplete);
+    Redraw();
+}
+
+void TextWriter::DisableWriter() {
+    isEnabled_ = false;
+    Redraw();
+}
+
+void TextWriter::ForceMakeTransparent(bool value) {
+    isForceTransparent_ = value;
+    if (value)
+        shownCharactersCount_ = 0;
+    Redraw();
+}
+
+void TextWriter::Update() {
+    if (isForceTransparent_ || !isEnabled_)
+        return;
+    tickTimer_ += FrameLoop::deltaTime();
+    const auto due = static_cast<int>(tickTimer_ * animSettings.textWriterSpeed + FrameJitter);
+    if (due >= 1)
+        tickTimer_ = 0;
+    shownCharactersCount_ += due;
+    isEnabled_ = shownCharactersCount_ < totalCharacters_ - 1;
+    Redraw();
+    if (isEnabled_)
+        return;
+    const Callback onComplete = std::exchange(onComplete_, {});
+    Facade::GetInstance().SendNotification(TypingOrMotionEnded);
+    Invoke(onComplete);
+}
+
+void TextWriter::Redraw() const {
+    text_.Reveal(isForceTransparent_ || isEnabled_ ? std::optional(shownCharactersCount_) : std::nullopt, rtl);
+}
+
+EmptyTapZone::EmptyTapZone(Node node) : Component(node) {
+    Listen(Button(node).tapped(), [](Vec2 point) {
+        const bool isOnEdge = std::abs(point.y) > (0.5f - EdgeBand) * Scene::canvas().size().y;
+        Facade::GetInstance().SendNotification(OnActuallyTappedOnScreen, isOnEdge);
+        if (!isOnEdge)
+            Facade::GetInstance().SendNotification(TryToContinueStory);
+    });
+}
+
+}  // namespace moonvale

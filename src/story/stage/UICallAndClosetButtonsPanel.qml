@@ -1,0 +1,19 @@
+import QtQuick
+import Moonvale
+
+Item {
+    anchors.fill: parent
+
+    Item { objectName: "buttonOutPosition"; x: -buttons.width; y: buttons.y + buttons.height / 2 }
+    Item {
+        id: buttons
+        objectName: "button"
+        x: 16
+        y: 270
+        width: Theme.tapSize
+        height: 2 * Theme.tapSize + 8
+
+        IconButton { objectName: "gallery"; icon: "gallery-empty"; iconSize: 48 }
+        IconButton { objectName: "closet"; visible: false; anchors.bottom: parent.bottom; icon: "story-hanger"; iconSize: 50 }
+    }
+}
