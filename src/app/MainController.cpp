@@ -44,6 +44,8 @@
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "story/economy/PremiumContentSaveDataProxy.h"
 #include "story/economy/SimpleExclusivesStorageProxy.h"
+#include "story/stage/ChoiceTimerMediator.h"
+#include "story/stage/ViewFader.h"
 
 namespace moonvale {
 namespace {
@@ -95,9 +97,11 @@ void MainController::CreateAndRegisterMediators() {
     mediators_.AddAndRegister<AnalyticsTimerMarkerMediator>();
     mediators_.AddAndRegister<TrelkControllerMediator>(std::make_shared<LocalPublisherSdk>());
     mediators_.AddAndRegister<RoutineRunnerMediator>();
+    mediators_.AddAndRegister<ViewFaderMediator>();
     mediators_.AddAndRegister<MusicPlayerMediator>();
     mediators_.AddAndRegister<MusicMixerGroupMediator>();
     mediators_.AddAndRegister<AudioCallsPlayerMediator>();
+    mediators_.AddAndRegister<ChoiceTimerMediator>();
     mediators_.AddAndRegister<ViewManagerMediator>();
     mediators_.AddAndRegister<WindowSynchronizerMediator>();
 }

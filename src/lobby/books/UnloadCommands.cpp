@@ -6,6 +6,7 @@
 #include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
 #include "platform/tween/Tween.h"
 #include "story/engine/InkStoryProxy.h"
+#include "story/stage/RewardAnimation.h"
 
 namespace moonvale {
 
@@ -27,6 +28,7 @@ void UnloadLobbyCommand::Execute(const Notification&) {
 void UnloadStoryCommand::Execute(const Notification&) {
     GetCurrentSplashLoadingProgressProxy(facade)->SetLobbyBookArtsLoaded(false);
     RemoveStoryMediators();
+    GetRewardAnimationMediator(facade)->Close();
     RemoveStoryProxies();
     Tween::KillAll();
 }

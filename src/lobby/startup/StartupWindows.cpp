@@ -12,6 +12,7 @@
 #include "lobby/menus/TopMenuPanel.h"
 #include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
 #include "lobby/startup/UpdateWindows.h"
+#include "story/stage/RewardAnimation.h"
 
 namespace moonvale {
 
@@ -29,6 +30,7 @@ void CreateCommonUI(Facade& facade) {
     LoadAndRegisterWindowIfNotPresent<SettingsWindowMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<TopMenuPanelMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<SettingsButtonPanelMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<RewardAnimationMediator>(facade);
     GetCurrentSplashLoadingProgressProxy(facade)->SetWaitedForABit(true);
     LoadAndRegisterWindowIfNotPresent<SidebarIconsMediator>(facade, true);
 }

@@ -25,7 +25,7 @@ TEST_F(PlayerLook, KeepsTheLookInItsOwnFieldsOnDiskAndAmongTheVariablesInMemory)
     data.SaveChapterResetVariables();
     player->Save(chapter);
 
-    EXPECT_EQ(Base64Decode(*ReadFile(*BookProgressUtility::GetPlayerOverallDataPathByFullId("hs1"))),
+    EXPECT_EQ(Base64Decode(ReadFile(*BookProgressUtility::GetPlayerOverallDataPathByFullId("hs1"))),
               R"({"name":"","haircut":"","somePreviousOutfit":"","outfit":"gown","phenotype":"","seenOutfits":[],)"
               R"("customVariableNames":["trust"],"customVariableValues":["2"],"chapterResetVariableNames":["trust"],)"
               R"("chapterResetVariableValues":["2"],"hasChapterResetVariables":true,"lastChapterOutfit":"",)"
