@@ -2,9 +2,14 @@
 
 #include "app/Application.h"
 #include "driver/Driver.h"
+#include "driver/ReadVerb.h"
 
 namespace moonvale {
 
-void AddGameVerbs(Driver& /*driver*/, std::function<Application&()> /*application*/) {}
+void AddGameVerbs(Driver& driver, std::function<Application&()> /*application*/) {
+    driver.AddVerb("read [TEXT]",
+                   "taps through dialogue until something else waits for the player, or up to the line with TEXT",
+                   [&driver](auto& text) { ReadStory(driver, text); });
+}
 
 }  // namespace moonvale
