@@ -6,6 +6,7 @@
 #include "backend/config/ServerMessageHandlerProxy.h"
 #include "backend/config/TimeServerProxy.h"
 #include "backend/content/CacheCommands.h"
+#include "backend/content/LoadChapterContentsCommand.h"
 #include "backend/content/RuntimeAssetManagementHelperProxy.h"
 #include "backend/remote/ABTests.h"
 #include "frame/hub/AppTopics.h"
@@ -119,6 +120,7 @@ void MainController::CreateAndRegisterCommands() {
     commands_.AddAndRegister<OpenBookPreviewCommand>();
     commands_.AddAndRegister<OnBackAreaPressedCommand>();
     commands_.AddAndRegister<TryPlayingBookCommand>();
+    commands_.AddAndRegister<LoadChapterContentsCommand>();
     commands_.AddAndRegister<ShowOrHideBackButtonBasedOnWindowStackCommand>();
     commands_.AddAndRegister<ResetBookCommand>();
     commands_.AddAndRegister<ResetChapterCommand>();

@@ -1,8 +1,13 @@
 #include "story/engine/ChapterController.h"
 
+#include "story/engine/ChapterEndCommands.h"
+#include "story/engine/ChapterStateCommands.h"
+#include "story/engine/ChoiceCommands.h"
 #include "story/engine/CurrentChapterCustomStateProxy.h"
 #include "story/engine/InkStoryStateProxy.h"
+#include "story/engine/NameInputCommands.h"
 #include "story/engine/RunnerCommands.h"
+#include "story/engine/StageCommands.h"
 
 namespace moonvale {
 
@@ -13,6 +18,33 @@ void ChapterController::Initialize() {
     commands_.AddAndRegister<ValidateAndContinueStoryCommand>();
     commands_.AddAndRegister<ParseNextCmdAndContinueCommand>();
     commands_.AddAndRegister<RemoveCharacterMotionOrTypingProxyCommand>();
+    commands_.AddAndRegister<DisplayDialogueLineCommand>();
+    commands_.AddAndRegister<FadeToBgCommand>();
+    commands_.AddAndRegister<PanToBgCommand>();
+    commands_.AddAndRegister<PlayMusicCommand>();
+    commands_.AddAndRegister<OpenNameInputWindowCommand>();
+    commands_.AddAndRegister<ApplyInputFieldReturnValueCommand>();
+    commands_.AddAndRegister<DisplayChoicesCommand>();
+    commands_.AddAndRegister<SelectChoiceAndContinueCommand>();
+    commands_.AddAndRegister<SmallPanBgCommand>();
+    commands_.AddAndRegister<DisplayShowItemPanelCommand>();
+    commands_.AddAndRegister<ContinueStoryAfterItemIsShownCommand>();
+    commands_.AddAndRegister<EndChapterCommand>();
+    commands_.AddAndRegister<SaveCurrentBackgroundToCustomStateCommand>();
+    commands_.AddAndRegister<SaveCurrentMusicTrackToCustomStateCommand>();
+    commands_.AddAndRegister<InitializeLoadedChapterCommand>();
+    commands_.AddAndRegister<SaveChapterProgressCommand>();
+    commands_.AddAndRegister<RandomRewardCommand>();
+    commands_.AddAndRegister<StartChooseItemCommand>();
+    commands_.AddAndRegister<PrepareTimerCommand>();
+    commands_.AddAndRegister<BreadcrumbCommand>();
+    commands_.AddAndRegister<ChapterCompletedMacroCommand>();
+    commands_.AddAndRegister<ShowCardCommand>();
+    commands_.AddAndRegister<CheckBookCompletionProgressCommand>();
+    commands_.AddAndRegister<AchievementCommand>();
+    commands_.AddAndRegister<FeedbackCommand>();
+    commands_.AddAndRegister<FeedbackImportantChoiceCommand>();
+    commands_.AddAndRegister<StatCommand>();
 }
 
 ChapterControllerMediator::ChapterControllerMediator(Facade& facade, ChapterController controller)
