@@ -6,9 +6,9 @@
 #include "frame/windows/AnimationSettings.h"
 #include "lobby/localization/RTLTextExtension.h"
 #include "platform/tween/Tweens.h"
+#include "services/analytics/AnalyticsTopics.h"
 #include "story/engine/StoryTopics.h"
 #include "story/stage/ShowItemPanel.h"
-#include "story/stage/StageTopics.h"
 
 namespace moonvale {
 

@@ -9,8 +9,6 @@ namespace moonvale {
 inline constexpr Topic<CharacterType> NewCharacterIsOnStage{"NewCharacterIsOnStage"};
 /// Choices that had to wait for their line are shown now.
 inline constexpr Topic<> DisplayingChoices{"DisplayingChoices"};
-/// The picture-choice window has opened.
-inline constexpr Topic<> ChoiceShown{"ChoiceShown"};
 /// A tap on the stage itself; true when it lies in the top or bottom tenth of the screen.
 inline constexpr Topic<bool> OnActuallyTappedOnScreen{"OnActuallyTappedOnScreen"};
 inline constexpr Topic<> ClosetButtonPressed{"ClosetButtonPressed"};
