@@ -1,8 +1,10 @@
+#include "backend/remote/RemoteConfigMediator.h"
 #include "lobby/LobbyTopics.h"
 #include "lobby/books/FirstLandingBookChoicePanel.h"
 #include "lobby/books/LobbyBookProxies.h"
 #include "lobby/localization/LocalizationProxy.h"
 #include "lobby/menus/SidebarIcons.h"
+#include "platform/device/Files.h"
 #include "platform/device/Preferences.h"
 #include "platform/sdk/LocalPublisherSdk.h"
 #include "story/economy/EventTicketProxy.h"
@@ -43,6 +45,31 @@ protected:
 
     LobbyBook Book() { return GetLoadedLobbyBooksProxy(facade)->GetDataForBookIdOrNull("hs1"); }
 };
+
+TEST_F(Lobby, ARetiredVersionGetsOnlyTheWayToTheStore) {
+    std::vector<std::string> opened;
+    const auto recording = Device::urlOpened().Connect([&](const std::string& url) { opened.push_back(url); });
+    WriteFileAtomically(home / "settings.ini", "STORE_PAGE_URL=https://store.example/moonvale\n");
+    options.device.version = "0.9.9";
+    Launch();
+    Play(R"(until UICriticalContentUpdatePanel/content version 1.0.0
+            wait 1
+            back
+            tap UICriticalContentUpdatePanel/storeButton
+            wait 5
+            legible
+            expect UICriticalContentUpdatePanel/storeButton
+            absent UILobby
+            noerrors)");
+    EXPECT_THAT(opened, ElementsAre("https://store.example/moonvale"));
+}
+
+TEST_F(Lobby, AFailureBeforeTheServerMessageCheckShowsTheErrorWindow) {
+    Launch();
+    StepFrame();
+    facade.RemoveMediator(RemoteConfigMediator::Name);
+    Play("until UIConnectionErrorWindow/reload Try again\nlogged Error initializing");
+}
 
 TEST_F(Lobby, ThePreviewFitsEveryStateOfABook) {
     BookProgressUtility::SetPremiumContentDataFor("hs1", PremiumContentSaveDataVO{.boughtChapters = {3}});

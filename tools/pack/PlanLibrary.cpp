@@ -87,6 +87,8 @@ public:
         AddSingleText("available_languages", {{"languages", languages}});
         plan_.resources["LanguageBundles/available_languages"] = Json{{"languages", languages}}.dump();
         plan_.resources["excluded_languages"] = settings["excludedLanguages"].dump();
+        if (const Path agreement = "GDPR/quorvell_gdpr.html"; exists(content_ / agreement))
+            plan_.resources[agreement] = ReadFile(content_ / agreement);
         return std::move(plan_);
     }
 

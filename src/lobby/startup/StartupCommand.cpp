@@ -90,6 +90,12 @@ Task<> StartupCommand::HandleFailure(std::exception_ptr failure) {
         CrashReporter::LogException(exception);
     }
 
+    // A failure may also have come before the localization had even started.
+    RunGuarded([this] {
+        GetLocalizationProxy(facade)->InitAndGetLocalizedStringFromResource("#connection_lost_desc");
+        Text::ResolveKeys();
+    });
+
     const auto check = checkUserMessageTask_;
     const bool stoppedByServer = check && !check->failed() && !co_await *check;
     if (!stoppedByServer)

@@ -14,7 +14,11 @@ const PackedAsset* Find(const std::vector<PackedAsset>& assets, std::string_view
 }  // namespace
 
 AssetBundle::AssetBundle(std::string name, std::vector<PackedAsset> assets)
-    : name_(std::move(name)), assets_(std::make_shared<const Assets>(std::move(assets))) {}
+    : name_(std::move(name)), assets_(std::make_shared<const Assets>(std::move(assets))) {
+    for (const PackedAsset& asset : *assets_)
+        if (asset.type == PackedAsset::Text)
+            texts_.emplace(asset.name, &asset.data);
+}
 
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {
     std::vector<std::string> names;
@@ -27,8 +31,9 @@ bool AssetBundle::Contains(std::string_view assetName) const {
 }
 
 std::optional<std::string> AssetBundle::LoadTextOrNull(std::string_view assetName) const {
-    const PackedAsset* asset = Find(*assets(), PackedAsset::Text, assetName);
-    return asset ? std::optional(asset->data) : std::nullopt;
+    assets();  // The index is only good while the package is loaded.
+    const auto found = texts_.find(assetName);
+    return found == texts_.end() ? std::nullopt : std::optional(*found->second);
 }
 
 std::string AssetBundle::LoadText(std::string_view assetName) const {

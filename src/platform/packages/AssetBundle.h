@@ -20,7 +20,10 @@ public:
 
     const std::string& name() const { return name_; }
     bool isLoaded() const { return assets_ != nullptr; }
-    void Unload() { assets_.reset(); }
+    void Unload() {
+        texts_.clear();
+        assets_.reset();
+    }
 
     /// The main asset comes first.
     std::vector<std::string> GetAllAssetNames() const;
@@ -95,6 +98,8 @@ private:
 
     std::string name_;
     std::shared_ptr<const Assets> assets_;
+    /// A large library's book list holds thousands of texts.
+    std::map<std::string_view, const std::string*> texts_;
 };
 
 using AssetBundlePtr = Checked<AssetBundle>;

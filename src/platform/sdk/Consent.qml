@@ -8,7 +8,24 @@ Dialog {
 
     Heading { key: "#consent_title" }
     Divider {}
-    Paragraph { key: "#consent_message"; fontSize: 28 }
+    Paragraph { visible: !read.checked; key: "#consent_message"; fontSize: 28 }
+    ScrollList {
+        visible: read.checked
+        width: parent.width
+        height: 420
+
+        Paragraph { objectName: "agreement"; horizontalAlignment: Qt.AlignLeft; fontSize: 26 }
+    }
+    TapArea {
+        id: read
+        objectName: "ReadAgreement"
+        visible: !checked
+        checkable: true
+        width: parent.width
+        height: 80
+
+        Paragraph { anchors.centerIn: parent; key: "#consent_read"; fontSize: 27; bold: true; color: Theme.roseLight }
+    }
     Caption { key: "#consent_age" }
     PrimaryButton { objectName: "Accept"; key: "#consent_accept" }
     QuietButton { objectName: "Decline"; key: "#consent_decline" }

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <QString>
 #include <cmath>
 
 #include "platform/async/FrameLoop.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
+#include "platform/packages/Resources.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Widgets.h"
@@ -14,10 +16,17 @@
 namespace moonvale {
 namespace {
 
+std::string LoadAgreement(std::string_view file) {
+    auto text = QString::fromStdString(Resources::LoadText(file).value_or(""));
+    return text.simplified().replace("<br> ", "<br>").replace("<br>", "\n").toStdString();
+}
+
 class ConsentDialog final : public Component {
 public:
-    ConsentDialog(Node dialog, const std::function<void(bool)>& answered) : Component(std::move(dialog)) {
+    ConsentDialog(Node dialog, std::string_view agreement, const std::function<void(bool)>& answered)
+        : Component(std::move(dialog)) {
         Find("shading").SetAlpha(0.8F);
+        Find<Text>("agreement").SetText(agreement);
         for (const auto& [name, answer] : {std::pair{"Accept", true}, {"Decline", false}})
             Listen(Find<Button>(name).clicked(), [this, answered, answer] {
                 node.Destroy();
@@ -37,6 +46,7 @@ void LocalPublisherSdk::RequestConsent(const ConsentSettings& settings, std::fun
         return FrameLoop::Post(accept);
 
     Component::Attach<ConsentDialog>(Node::Instantiate("Consent", Scene::overlay()),
+                                     LoadAgreement(settings.privacyAgreementFile),
                                      [accept, failed = std::move(failed)](bool isAccepted) {
                                          if (!isAccepted)
                                              return failed();
