@@ -9,7 +9,7 @@ Item {
         id: buttons
         objectName: "button"
         x: 16
-        y: 270
+        y: 110
         width: Theme.tapSize
         height: 2 * Theme.tapSize + 8
 

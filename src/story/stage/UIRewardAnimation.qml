@@ -8,7 +8,7 @@ Item {
         objectName: "canvasGroup"
         anchors.fill: parent
 
-        Shading { opacity: 0.9 }
+        Shading { opacity: 0.96 }
         Picture { objectName: "diamondGlow"; anchors.centerIn: diamondPlace; width: 680; height: width; source: "rays" }
         Item { id: diamondPlace; x: diamond.x + diamond.width / 2; y: diamond.y + diamond.height / 2 }
         Item {

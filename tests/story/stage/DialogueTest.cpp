@@ -1,0 +1,104 @@
+#include "StageFixture.h"
+#include "story/stage/StageTopics.h"
+
+namespace moonvale::test {
+namespace {
+
+using testing::ElementsAre;
+
+const std::vector<InkChoiceVO> ThreeChoices{{.answer = "Stay", .id = "a"},
+                                            {.answer = "Dance", .cost = 17, .priceTier = 2, .id = "b", .choiceIndex = 1},
+                                            {.answer = "Run", .id = "c", .choiceIndex = 2}};
+
+class Dialogue : public Stage {
+protected:
+    double Say(const std::string& speaker, const std::string& line) {
+        story->view->SetDialogueLine(speaker, "neutral", line);
+        return SecondsUntil(typed);
+    }
+
+    void Offer(const std::vector<InkChoiceVO>& choices) {
+        GetInkStoryStateProxy(facade)->UpdateStateWithDataAndSetStoryAsNotInteractable(InkStoryStateVO::State::Choice,
+                                                                                       {ChoicesCmdDataVO{choices}});
+        story->SetPendingChoices(choices);
+    }
+
+    const int& typed = Count(TypingOrMotionEnded);
+    const std::vector<InkChoiceVO>& selected = Record(ChoiceSelected);
+};
+
+TEST_F(Dialogue, TypesSixtyCharactersASecondOnceTheSpeakerIsInPlaceAndThenRests) {
+    const std::string line = "<b>" + std::string(60, 'm') + "</b>";
+    EXPECT_NEAR(Say("Elias", line), 0.25 + 0.4 + 1, Slack);
+    EXPECT_NEAR(Say("Elias", line), 0.4 + 1, Slack);
+    EXPECT_NEAR(Say("Elias", ""), 0.4, Slack);
+    EXPECT_NEAR(Say("Narrator", line), 1.02 + 0.25 + 0.4 + 1, Slack);
+    Play("absent UIStory/npc\nlegible\nstill\nnoerrors");
+}
+
+TEST_F(Dialogue, AnUnknownSpeakerChangesNothingAndAPlayerWithoutAFaceStillSpeaks) {
+    Say("Elias", "Hello.");
+    EXPECT_FALSE(story->view->SetDialogueLine("Nobody", "neutral", "Boo."));
+    Play("logged No character with scene name id of Nobody\nwait 1\nexpect UIStory/message =Hello.");
+
+    story->view->SetDialogueLine("Player", "happy", "It's me.", "<i>Zoë");
+    SecondsUntil(typed);
+    Play("expect UIStory/player/name =<I>ZOË\nabsent UIStory/player/body");
+}
+
+TEST_F(Dialogue, OnlyATapAwayFromTheEdgesAsksForTheNextLine) {
+    const auto& taps = Record(OnActuallyTappedOnScreen);
+    const int& requests = Count(TryToContinueStory);
+    Play("tap 375 125\ntap 375 1210\ntap 375 145");
+    EXPECT_THAT(taps, ElementsAre(true, true, false));
+    EXPECT_EQ(requests, 1);
+}
+
+TEST_F(Dialogue, ChoicesWaitForTheirLineAndFitUnderALongOne) {
+    story->view->SetDialogueLine("Elias", "angry", "One\ntwo\nthree\nfour\nfive\nsix");
+    Offer(ThreeChoices);
+    Play("wait 0.8\nabsent UIStory/choice1\nabsent UIStory/diamonds\nwait 1\nexpect UIStory/choice2 17\n"
+         "expect UIStory/diamonds\nlegible");
+
+    const Bounds box = story->view->node.Find("npc/dialoguePanel").worldBounds();
+    const Bounds choices = story->view->storyChoicePanel.node.worldBounds();
+    EXPECT_GE(box.center.y - box.size.y / 2, choices.center.y + choices.size.y / 2);
+    EXPECT_GE(choices.center.y - choices.size.y / 2, -1334 / 2);
+}
+
+TEST_F(Dialogue, ADoubleTapDoesNotAnswerTheNextSet) {
+    Offer(ThreeChoices);
+    Play("wait 1\ntap UIStory/choice3");
+    story->HideChoicesPanel(2);
+    Offer(ThreeChoices);
+    Play("wait 0.03\npoke UIStory/choice1\nwait 1\ntap UIStory/choice2");
+    EXPECT_THAT(selected, ElementsAre(ThreeChoices[2], ThreeChoices[1]));
+}
+
+TEST_F(Dialogue, TheCountdownChoosesItsDefaultOrElseTheFirst) {
+    const int& choices = Count(ChoiceSelected);
+    for (const auto [defaultChoice, chosen] : {std::pair{3, 2}, {0, 0}, {4, 0}}) {
+        timer->PrepareTimer(3, defaultChoice);
+        Offer(ThreeChoices);
+        EXPECT_NEAR(SecondsUntil(choices), 0.4 + 3, Slack);
+        EXPECT_EQ(selected.back().choiceIndex, chosen);
+        story->HideChoicesPanel(chosen);
+    }
+}
+
+TEST_F(Dialogue, ACountdownThatNeverStartedReachesNeitherALaterChoiceNorTheNextBook) {
+    timer->PrepareTimer(1, 1);
+    Offer(ThreeChoices);
+    Wait(0.2);
+    story->HideChoicesPanel(0);
+    Offer(ThreeChoices);
+    Wait(3);
+    EXPECT_THAT(selected, testing::IsEmpty());
+
+    timer->PrepareTimer(1, 1);
+    facade.RemoveMediator(UIStoryMediator::Name);
+    EXPECT_FALSE(timer->IsTimerPrepared());
+}
+
+}  // namespace
+}  // namespace moonvale::test

@@ -1,0 +1,115 @@
+#include "StageFixture.h"
+#include "backend/content/LoadedContentProxies.h"
+#include "lobby/LobbyTopics.h"
+#include "story/stage/ChooseItemWindow.h"
+#include "story/stage/RandomRewardAnimationWindow.h"
+#include "story/stage/RewardAnimation.h"
+#include "story/stage/ShowItemPanel.h"
+#include "story/stage/StatsPopup.h"
+
+namespace moonvale::test {
+namespace {
+
+class Scenery : public Stage {
+protected:
+    void LoadLake() {
+        backgrounds->AddBackgroundViewsFromSet(*Load<BackgroundSet>("backgrounds/Library"), 0);
+        backgrounds->AddBackgroundViewsFromSet(*Load<BackgroundSet>("backgrounds/Lake"), 1);
+    }
+    void LoadItem() { facade.Register<LoadedChapterItemsProxy>(std::vector{Load<ShowItemAsset>("items/sun_dial.hd")}); }
+
+    int calls = 0;
+    const Callback count = [this] { ++calls; };
+};
+
+TEST_F(Scenery, FadesThroughBlackPansAndLeansTowardsTheSpeaker) {
+    LoadLake();
+    backgrounds->FadeTo("LIBRARY", count);
+    EXPECT_NEAR(SecondsUntil(calls), 0.5, Slack);
+    backgrounds->FadeTo("Lake_town", count);
+    Wait(1.05);
+    EXPECT_EQ(window.PixelAt({}), Color::Black());
+    EXPECT_NEAR(SecondsUntil(calls), 0.55, Slack);
+    backgrounds->PanTo("Lake_manor", count);
+    EXPECT_NEAR(SecondsUntil(calls), 1, Slack);
+    EXPECT_NE(window.PixelAt({}), Color::Black());
+
+    using enum CharacterType;
+    ViewFader& fader = *backgrounds->viewFader;
+    const float centre = fader.cameraPosition().x;
+    for (const auto [speaker, offset] : {std::pair{Npc, 0.f}, {Player, -0.25f}, {Narrator, -0.25f}, {Npc, 0.25f}}) {
+        fader.SmallPanWith(speaker);
+        Wait(1);
+        EXPECT_FLOAT_EQ(fader.cameraPosition().x, centre + offset);
+    }
+
+    backgrounds->EnableAura();
+    Play("wait 5\nexpect BackgroundsManager/auraGlow");
+    backgrounds->DisableAura();
+    Play("wait 2\nabsent BackgroundsManager/aura\nstill");
+}
+
+TEST_F(Scenery, ABackgroundOrItemThatIsMissingNeverHoldsTheStory) {
+    backgrounds->AddBackgroundViewsFromSet({.views = {{.name = "Bare"}}}, 0);
+    backgrounds->FadeTo("Moon", count);
+    backgrounds->PanTo("Moon", count);
+    EXPECT_FALSE(backgrounds->GetCurrentBackgroundName());
+    backgrounds->FadeTo("Bare", count);
+    EXPECT_EQ(calls, 3);
+
+    const int& completed = Count(ShowItemCompleted);
+    LoadAndRegisterWindowIfNotPresent<ShowItemPanelMediator>(facade)->panel->ShowItem("moon");
+    EXPECT_EQ(completed, 1);
+
+    LoadItem();
+    const auto pictures = LoadAndRegisterWindowIfNotPresent<ChooseItemWindowMediator>(facade);
+    for (const auto& choices : {std::vector<InkChoiceVO>(7, {"sun_dial"}), {{"sun_dial"}, {"moon"}}}) {
+        pictures->SetActive(true);
+        EXPECT_FALSE(pictures->ShowChoices(choices));
+        EXPECT_FALSE(pictures->isCurrentlyActive());
+    }
+    Play("logged Moon image not found. Nothing to PanTo\nlogged No holder found for choice count: 7");
+}
+
+TEST_F(Scenery, AnItemIsCompletedOnceAndDoesNotFollowThePlayerHome) {
+    LoadItem();
+    const int& completed = Count(ShowItemCompleted);
+    const auto panel = LoadAndRegisterWindowIfNotPresent<ShowItemPanelMediator>(facade)->panel;
+    panel->ShowItem("Sun_Dial");
+    Play("wait 1\ntap UIShowItemPanel/continue\ntap 375 300\nwait 3\nabsent UIShowItemPanel");
+    EXPECT_EQ(completed, 1);
+
+    panel->ShowItem("sun_dial");
+    Wait(1);
+    facade.SendNotification(UnloadStory);
+    Play("absent UIShowItemPanel");
+}
+
+TEST_F(Scenery, TwoStatsStandSideBySideAndAThirdReplacesBoth) {
+    const auto stats = LoadAndRegisterWindowIfNotPresent<StatsPopupMediator>(facade, true);
+    stats->Show("Heart", "One");
+    stats->Show("Star", "Two");
+    stats->Show("Moon", "None");
+    Play("wait 2\nexpect first =One\nexpect second =Two\nlogged Couldn't find sprite named Moon");
+    stats->Show("Evil", "Three");
+    Play("wait 4.9\nexpect first =Three\nabsent second\nwait 1.2\nabsent first");
+}
+
+TEST_F(Scenery, ALargeBurstStaysOnTheScreenAndEveryRewardReportsItsEnd) {
+    const auto burst = LoadAndRegisterWindowIfNotPresent<RandomRewardAnimationWindowMediator>(facade, true)->view;
+    burst->ShowKeysReceived({}, 60);
+    Wait(0.3);
+    for (const Node& icon : burst->node.children())
+        EXPECT_TRUE(!icon.active() || burst->node.worldBounds().Contains(icon.position()));
+    Play("gone rewardIcon");
+
+    const auto reward = LoadAndRegisterWindowIfNotPresent<RewardAnimationMediator>(facade);
+    reward->FadeInAndShowReward(5, 8, count);
+    reward->FadeInAndShowReward(8, 20, count);
+    Play("wait 1.5\nexpect rewardAmount =+12\nexpect UIRewardAnimation/counter =8\n"
+         "until UIRewardAnimation/counter =20\ngone UIRewardAnimation");
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
+}  // namespace moonvale::test
