@@ -12,8 +12,9 @@ protected:
         const Color paper = window.PixelAt({0, 300});
         const Bounds box = label.worldBounds();
         for (float x = 4; x < box.size.x / 2; x += 2)
-            if (window.PixelAt(box.center + Vec2{x * static_cast<float>(side), 0}) != paper)
-                return true;
+            for (const float y : {0.f, -8.f})
+                if (window.PixelAt(box.center + Vec2{x * static_cast<float>(side), y}) != paper)
+                    return true;
         return false;
     }
 
@@ -39,7 +40,8 @@ TEST_F(Labels, ShrinkBeforeTheyAreCutOffAndWrapWhenAskedTo) {
 }
 
 TEST_F(Labels, RevealInReadingOrder) {
-    for (const auto& [text, startSide] : {std::pair{"<b>abc</b>defghij", -1}, {"<b>אבג</b>דהוזחטי", 1}, {"مرحبا بالعا", 1}}) {
+    for (const auto& [text, startSide] :
+         {std::pair{"<b>abc</b>defghij", -1}, {"<b>אבג</b>דהוזחטי", 1}, {"مرحبا بالعا", 1}}) {
         SetText(label, text);
         label.SetPosition({});
         label.Reveal(3, IsRtl(text));
