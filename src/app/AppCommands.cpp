@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/scene/Scene.h"
+#include "services/analytics/SessionDurationProxy.h"
 #include "story/economy/KeysCommands.h"
 #include "story/engine/InkStoryStateProxy.h"
 #include "story/engine/StoryTopics.h"
@@ -34,6 +35,8 @@ void OnApplicationFocusChangedCommand::Execute(const Notification& notification)
         SendNotification(SaveChapterProgress);
         SendNotification(SynchronizeGameState, SynchronizationRequestConfig::Important());
     }
+    if (const auto session = GetSessionDurationProxy.IfRegistered(facade))
+        session->SetFocus(hasFocus);
 }
 
 void ShowOrHideBackButtonBasedOnWindowStackCommand::Execute(const Notification&) {

@@ -31,11 +31,18 @@
 #include "lobby/startup/TrelkControllerMediator.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/scene/Scene.h"
-#include "platform/sdk/CirraneAnalytics.h"
+#include "platform/sdk/Analytics.h"
 #include "platform/sdk/CrashReporter.h"
 #include "platform/sdk/LocalPublisherSdk.h"
 #include "platform/sdk/RemoteLog.h"
+#include "services/analytics/AnalyticsMediator.h"
 #include "services/analytics/AnalyticsTimerMarkerMediator.h"
+#include "services/analytics/FirstLaunchAnalyticsProxy.h"
+#include "services/analytics/SessionDurationProxy.h"
+#include "services/analytics/SocialSdkMediator.h"
+#include "services/privacy/ResetUserProgressGDPRCommand.h"
+#include "services/support/PromoCodesProxy.h"
+#include "services/support/SendSupportEmailCommand.h"
 #include "story/audio/AudioMediators.h"
 #include "story/closet/PlayerOverallDataProxy.h"
 #include "story/economy/DiscountsProxy.h"
@@ -87,6 +94,8 @@ Task<> MainController::Start() {
     CreateAndRegisterMediators();
     CreateAndRegisterCommands();
     CreateAndRegisterProxies();
+    if (GetPlayerPlaythroughProgressProxy(facade_)->playerData().isFirstLaunch)
+        proxies_.AddAndRegister<FirstLaunchAnalyticsProxy>();
     facade_.SendNotification(AppLaunch);
     co_await NextFrame();
 
@@ -95,8 +104,10 @@ Task<> MainController::Start() {
 }
 
 void MainController::CreateAndRegisterMediators() {
+    mediators_.AddAndRegister<AnalyticsMediator>();
     mediators_.AddAndRegister<AnalyticsTimerMarkerMediator>();
     mediators_.AddAndRegister<TrelkControllerMediator>(std::make_shared<LocalPublisherSdk>());
+    mediators_.AddAndRegister<SocialSdkMediator>();
     mediators_.AddAndRegister<RoutineRunnerMediator>();
     mediators_.AddAndRegister<ViewFaderMediator>();
     mediators_.AddAndRegister<MusicPlayerMediator>();
@@ -135,9 +146,11 @@ void MainController::CreateAndRegisterCommands() {
     commands_.AddAndRegister<ReloadBundlesAndOpenLobbyCommand>();
     commands_.AddAndRegister<ReloadBundlesAndOpenCurrentChapterCommand>();
     commands_.AddAndRegister<ClearBundlesCacheAndReloadLobbyCommand>();
+    commands_.AddAndRegister<ResetUserProgressGDPRCommand>();
     commands_.AddAndRegister<CloseApplicationCommand>();
     commands_.AddAndRegister<InitializeServicesCommand>();
     commands_.AddAndRegister<LoadBookCoversCommand>();
+    commands_.AddAndRegister<SendSupportEmailCommand>();
 }
 
 void MainController::CreateAndRegisterProxies() {
@@ -153,6 +166,7 @@ void MainController::CreateAndRegisterProxies() {
     StartLoadingMarker();
     proxies_.AddAndRegister<PlayerOverallDataProxy>();
     proxies_.AddAndRegister<PremiumContentSaveDataProxy>();
+    proxies_.AddAndRegister<PromoCodesProxy>();
     proxies_.AddAndRegister<RuntimeAssetManagementHelperProxy>(Environment);
     proxies_.AddAndRegister<PopupsQueueProxy>();
     proxies_.AddAndRegister<SimpleExclusivesStorageProxy>();
@@ -163,6 +177,7 @@ void MainController::CreateAndRegisterProxies() {
     proxies_.AddAndRegister<BroadcastsProxy>();
     proxies_.AddAndRegister<BroadcastsFlagsProxy>();
     proxies_.AddAndRegister<LocalizationProxy>(Device::systemLanguage());
+    proxies_.AddAndRegister<SessionDurationProxy>();
     proxies_.AddAndRegister<OverdrawReductionProxy>();
 }
 

@@ -3,7 +3,7 @@
 #include "frame/common/Tolva.h"
 #include "lobby/books/LobbyBookProxies.h"
 #include "lobby/localization/LocalizationProxy.h"
-#include "platform/sdk/CirraneAnalytics.h"
+#include "platform/sdk/Analytics.h"
 
 namespace moonvale {
 

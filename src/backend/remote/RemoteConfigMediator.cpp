@@ -6,7 +6,7 @@
 #include "frame/common/Tolva.h"
 #include "lobby/startup/EnvironmentProxy.h"
 #include "platform/device/Device.h"
-#include "platform/sdk/CirraneAnalytics.h"
+#include "platform/sdk/Analytics.h"
 #include "platform/sdk/CrashReporter.h"
 
 namespace moonvale {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "frame/common/Tolva.h"
+#include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/sdk/CrashReporter.h"
 
@@ -53,7 +54,8 @@ void FileHandling::LoadJson(const std::filesystem::path& path, bool decode,
 
 void FileHandling::CreateDirectoryIfDoesntExistAndWriteAllText(const std::filesystem::path& filename,
                                                                std::string_view contents) {
-    ReportFailureOf([&] { WriteFileAtomically(filename, contents); });
+    if (!Device::isPersistentDataErased())
+        ReportFailureOf([&] { WriteFileAtomically(filename, contents); });
 }
 
 void FileHandling::DeleteFileIfExists(const std::filesystem::path& path) {

@@ -16,8 +16,10 @@
 #include "platform/async/FrameLoop.h"
 #include "platform/sdk/CrashReporter.h"
 #include "services/analytics/AnalyticsTimerMarkerMediator.h"
+#include "services/analytics/FirstLaunchAnalyticsProxy.h"
 #include "story/economy/KeysCommands.h"
 #include "story/economy/KeysRestorationProxy.h"
+#include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "story/engine/BookProgressUtility.h"
 
 namespace moonvale {
@@ -118,6 +120,9 @@ Task<> InitializeAndLoadLobbyCommand::Synchronize() {
         1, {PackageNames::AllPresentedBooks, "game_progress_synchronization"});
     markers->RegisterMarker(Marker::LobbySynchronizeIfNeededEvent);
     markers->CompleteMarker(Marker::LobbySynchronizeIfNeededEvent);
+    const auto firstLaunch = GetFirstLaunchAnalyticsProxy.IfRegistered(facade);
+    if (firstLaunch && !GetPlayerPlaythroughProgressProxy(facade)->playerData().isFirstLaunch)
+        firstLaunch->MarkAsReinstall();
     co_return;
 }
 

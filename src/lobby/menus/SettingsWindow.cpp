@@ -8,6 +8,9 @@
 #include "lobby/localization/LocalizationProxy.h"
 #include "platform/async/FrameLoop.h"
 #include "services/analytics/AnalyticsTopics.h"
+#include "services/privacy/PrivacyWindow.h"
+#include "services/support/HelpWindow.h"
+#include "services/support/SupportCodeWindow.h"
 #include "story/audio/AudioMediators.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 
@@ -20,6 +23,12 @@ SettingsButtonPanelMediator::SettingsButtonPanelMediator(Facade& facade, std::sh
 
 SettingsWindow::SettingsWindow(Node window) : UIWindow(std::move(window)) { Add<VersionTextCaption>(Find("version")); }
 
+template <class M>
+void SettingsWindowMediator::LeadTo(std::string_view row) {
+    Listen(window->node.Find<Button>(row).clicked(),
+           [this] { LoadAndRegisterWindowIfNotPresent<M>(facade)->ShowDialog(); });
+}
+
 SettingsWindowMediator::SettingsWindowMediator(Facade& facade, std::shared_ptr<ViewType> view)
     : WindowMediator(facade, Name, std::move(view)) {
     Observe(ClosableWindowStackChanged, [this] { frameOfStackChange_ = FrameLoop::frameCount(); });
@@ -30,6 +39,9 @@ SettingsWindowMediator::SettingsWindowMediator(Facade& facade, std::shared_ptr<V
     Listen(window->musicToggle.toggled(), [this](bool isOn) { OnMusicToggle(isOn); });
     Listen(window->musicRow.clicked(), [this] { OnMusicToggle(!window->musicToggle.isOn()); });
     Listen(window->reloadButton.clicked(), [this] { OnReloadButtonPressed(); });
+    LeadTo<SupportCodeWindowMediator>("supportCodeButton");
+    LeadTo<HelpWindowMediator>("helpButton");
+    LeadTo<PrivacyWindowMediator>("privacyButton");
 }
 
 void SettingsWindowMediator::Show() {

@@ -50,6 +50,9 @@ public:
     void OnLanguageWindowClosed() const { FadeIn(); }
 
 private:
+    /// Makes a row open the dialog of the mediator class `M`.
+    template <class M>
+    void LeadTo(std::string_view row);
     void FadeIn() const;
     void OnSettingsClose();
     void OnBackAreaPressed();

@@ -31,7 +31,10 @@ Item {
                 color: Theme.gold
             }
         }
+        SettingsRow { objectName: "supportCodeButton"; icon: "ticket"; key: "#settings_support_code" }
         SettingsRow { objectName: "reloadButton"; icon: "reload"; key: "#settings_reload" }
+        SettingsRow { objectName: "helpButton"; icon: "info"; key: "#settings_help" }
+        SettingsRow { objectName: "privacyButton"; icon: "lock"; key: "#settings_privacy" }
         Caption { objectName: "version" }
     }
 }

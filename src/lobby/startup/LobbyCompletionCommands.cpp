@@ -12,6 +12,7 @@
 #include "meta/tutorial/TutorialTopics.h"
 #include "services/analytics/AnalyticsTimerMarkerMediator.h"
 #include "services/analytics/AnalyticsTopics.h"
+#include "services/analytics/FirstLaunchAnalyticsProxy.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "story/engine/BookProgressUtility.h"
 #include "story/engine/StoryTopics.h"
@@ -45,6 +46,8 @@ void OnLobbyLoadingCompletedCommand::Execute(const Notification&) {
     SendNotification(HideSplashEvent);
     const auto pendingBook = std::exchange(GetCurrentSplashLoadingProgressProxy(facade)->data.pendingBookId, {});
     GetRuntimeAssetManagementHelperProxy(facade)->AbortCacheEmbeddedBundles();
+    if (const auto firstLaunch = GetFirstLaunchAnalyticsProxy.IfRegistered(facade))
+        firstLaunch->eventVO.lobby = true;
 
     const auto player = GetPlayerPlaythroughProgressProxy(facade);
     if (player->playerData().isFirstLaunch && !IsTutorialEnabled(facade)) {
@@ -82,6 +85,9 @@ void OnLobbyLoadingCompletedCommand::NormalStart() const {
             ShowChangeLanguageMessageIfNeeded();
     }
     GetCurrentGameStateProxy(facade)->SetState(GameState::Lobby);
+    if (const auto firstLaunch = GetFirstLaunchAnalyticsProxy.IfRegistered(facade);
+        firstLaunch && IsTutorialEnabled(facade))
+        firstLaunch->FirstLaunchCompleted();
     SendNotification(AnalyticsLobbyLoaded);
 }
 

@@ -19,6 +19,10 @@
 #include "platform/device/Files.h"
 #include "platform/sdk/CrashReporter.h"
 #include "services/analytics/AnalyticsTimerMarkerMediator.h"
+#include "services/analytics/FirstLaunchAnalyticsProxy.h"
+#include "services/analytics/SessionDurationProxy.h"
+#include "services/analytics/SocialSdkMediator.h"
+#include "services/support/PromoCodesProxy.h"
 #include "shop/ads/AdsTopics.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 
@@ -64,6 +68,7 @@ Task<> StartupCommand::Start(std::string pendingBook) {
 
     co_await GetTimeServerProxy(facade)->Initialize();
     GetPlayerPlaythroughProgressProxy(facade)->SetFirstOpenDateFromTimeServerIfNeeded();
+    GetSessionDurationProxy(facade)->Initialize();
 
     const auto isSupported = IsSupportedVersion();
     co_await WhenAll<void>(
@@ -178,9 +183,13 @@ void InitializeServicesCommand::Execute(const Notification&) {
     }
 
     GetAnalyticsTimerMarkerMediator(facade)->RegisterMarker(AnalyticsTimerMarkerEvents::TrelkInitialized);
+    GetPromoCodesProxy(facade)->Initialize();
     publisher->Initialize();
+    GetSocialSdkMediator(facade)->Initialize();
     SendNotification(InitializeAdMediation);
     splash->SetSaleInfoDataLoaded(true);
+    if (const auto firstLaunch = GetFirstLaunchAnalyticsProxy.IfRegistered(facade))
+        firstLaunch->eventVO.services = true;
     SendNotification(InitializeCoroutineTicker);
 }
 

@@ -12,6 +12,7 @@
 #include "lobby/menus/TopMenuPanel.h"
 #include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
 #include "lobby/startup/UpdateWindows.h"
+#include "services/support/SupportInfoWindow.h"
 #include "story/stage/RewardAnimation.h"
 
 namespace moonvale {
@@ -19,6 +20,8 @@ namespace moonvale {
 void CreateMessageWindows(Facade& facade) {
     LoadAndRegisterWindowIfNotPresent<CommonMessagePanelMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<ConnectionErrorWindowMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<SupportInfoWindowMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<SupportMessageSentWindowMediator>(facade);
 }
 
 void CreateUIMessages(Facade& facade) {

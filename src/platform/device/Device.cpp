@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
@@ -26,9 +28,13 @@ struct State {
     double realTimeAtStart = 0;
     LogFile log;
     Subscription logging;
+    bool isDataErased = false;
 };
 
 std::unique_ptr<State> configured;
+
+/// Tells a data folder that the game created from one that happened to have its name.
+constexpr std::string_view OwnershipMarker = ".moonvale";
 
 State& Current() {
     if (!configured)
@@ -87,6 +93,8 @@ void Device::Configure(DeviceOptions options) {
         .log = LogFile("game.log"),
         .logging = EngineLog::written().Connect(WriteToLog),
     });
+    if (std::error_code ignored; std::filesystem::create_directories(persistentDataPath(), ignored))
+        std::ofstream(persistentDataPath() / OwnershipMarker).close();
 }
 
 std::filesystem::path Device::homePath() { return Current().options.home; }
@@ -98,6 +106,16 @@ std::filesystem::path Device::cachePath() { return Current().cache; }
 std::filesystem::path Device::serverPath() { return homePath() / "server"; }
 
 std::filesystem::path Device::logsPath() { return homePath() / "logs"; }
+
+void Device::ErasePersistentData() {
+    Current().isDataErased = true;
+    const auto folder = persistentDataPath();
+    if (std::filesystem::is_symlink(folder) || !std::filesystem::exists(folder / OwnershipMarker))
+        throw std::runtime_error("The data folder was not created by the game, so it is left alone");
+    std::filesystem::remove_all(folder);
+}
+
+bool Device::isPersistentDataErased() { return Current().isDataErased; }
 
 RuntimePlatform Device::platform() { return Current().options.platform; }
 
@@ -123,6 +141,12 @@ std::string Device::operatingSystem() { return QSysInfo::prettyProductName().toS
 
 std::string Device::model() { return "Desktop " + QSysInfo::currentCpuArchitecture().toStdString(); }
 
+std::string Device::name() { return QSysInfo::machineHostName().toStdString(); }
+
+std::string Device::systemLanguageName() {
+    return QLocale::languageToString(QLocale(QString::fromStdString(systemLanguage())).language()).toStdString();
+}
+
 DateTime Device::UtcNow() {
     if (configured && configured->options.now)
         return DateTime(configured->options.now->ticks(), DateTimeKind::Utc) +
@@ -137,6 +161,10 @@ std::string Device::Setting(std::string_view name) {
         return value;
     const QSettings file(QString::fromStdString(homePath() / "settings.ini"), QSettings::IniFormat);
     return file.value(QString::fromUtf8(name.data(), std::ssize(name))).toString().toStdString();
+}
+
+void Device::CopyToClipboard(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void Device::OpenUrl(const std::string& url) {

@@ -47,6 +47,11 @@ public:
     static std::filesystem::path logsPath();
     static std::filesystem::path homePath();
 
+    /// Deletes the data folder; nothing is stored there for the rest of the run. Throws when that fails, and for a
+    /// folder that the game did not create itself.
+    static void ErasePersistentData();
+    static bool isPersistentDataErased();
+
     static RuntimePlatform platform();
     /// "Android", "iOS" or "editor".
     static std::string platformName();
@@ -56,6 +61,9 @@ public:
     static std::string uniqueIdentifier();
     static std::string operatingSystem();
     static std::string model();
+    static std::string name();
+    /// The system's language by its English name: "German".
+    static std::string systemLanguageName();
 
     static DateTime UtcNow();
     static DateTime Now() { return UtcNow().ToLocalTime(); }
@@ -63,6 +71,8 @@ public:
     /// A key or secret: the environment variable MOONVALE_`name`, else `name` in the home folder's "settings.ini",
     /// else empty.
     static std::string Setting(std::string_view name);
+
+    static void CopyToClipboard(const std::string& text);
 
     static void OpenUrl(const std::string& url);
     static Signal<const std::string&>& urlOpened();

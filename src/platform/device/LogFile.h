@@ -12,6 +12,8 @@ public:
 
     /// Never throws: a line that cannot be written is dropped.
     void Append(std::string_view line) const noexcept;
+    /// Without the time stamp, for a line that has a format of its own.
+    void AppendVerbatim(std::string_view line) const noexcept;
 
 private:
     std::string name_;

@@ -21,6 +21,8 @@ std::string LoadAgreement(std::string_view file) {
     return text.simplified().replace("<br> ", "<br>").replace("<br>", "\n").toStdString();
 }
 
+constexpr std::string_view CcpaKey = "PublisherCcpaPreference";
+
 class ConsentDialog final : public Component {
 public:
     ConsentDialog(Node dialog, std::string_view agreement, const std::function<void(bool)>& answered)
@@ -73,6 +75,10 @@ void LocalPublisherSdk::RequestProducts(std::span<const StoreProduct> catalogue,
                             std::llround(product.price * 100) * 10'000, "USD"});
     FrameLoop::Post([received = std::move(received), products = std::move(products)] { received(products); });
 }
+
+int LocalPublisherSdk::ccpaPreference() const { return Preferences::GetInt(CcpaKey); }
+
+void LocalPublisherSdk::SetCcpaPreference(int preference) { Preferences::SetInt(CcpaKey, preference); }
 
 void LocalPublisherSdk::CheckIntegration(std::function<void(const std::string&)> finished) {
     const auto report = fmt::format("{}\nUser: {}", startReport_, userId_.empty() ? "not logged in" : "logged in");

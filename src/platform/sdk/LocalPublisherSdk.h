@@ -22,6 +22,11 @@ public:
     void RequestProducts(std::span<const StoreProduct> catalogue,
                          std::function<void(std::vector<BankProductInfo>)> received) override;
 
+    int ccpaPreference() const override;
+    void SetCcpaPreference(int preference) override;
+    /// The stand-in does not know where the player lives, so it offers the choice to everyone.
+    bool shouldShowCcpaButton() const override { return true; }
+
     void CheckIntegration(std::function<void(const std::string&)> finished) override;
 
 private:

@@ -61,6 +61,12 @@ public:
     virtual void RequestProducts(std::span<const StoreProduct> catalogue,
                                  std::function<void(std::vector<BankProductInfo>)> received) = 0;
 
+    /// Non-zero when the player has opted out of the sale of their personal data.
+    virtual int ccpaPreference() const = 0;
+    virtual void SetCcpaPreference(int preference) = 0;
+    /// Whether the law where the player lives asks for that choice.
+    virtual bool shouldShowCcpaButton() const = 0;
+
     /// The development self-check.
     virtual void CheckIntegration(std::function<void(const std::string&)> finished) = 0;
 };

@@ -148,7 +148,7 @@ TEST_F(BookProgress, RefusesAnIdThatIsNoPlainFileName) {
         BookProgressUtility::SetChapterProgressFor(id, BookProgressCurrentChapterVO{});
         EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr("not a plain file name"))) << id;
     }
-    EXPECT_FALSE(std::filesystem::exists(home / "data"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home / "data"), {}), 1) << "only the folder's marker";
 }
 
 }  // namespace

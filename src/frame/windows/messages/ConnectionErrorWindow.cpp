@@ -3,6 +3,7 @@
 #include "lobby/localization/LocalizationExtensions.h"
 #include "lobby/localization/RTLTextExtension.h"
 #include "platform/async/FrameLoop.h"
+#include "services/support/SupportInfoWindow.h"
 
 namespace moonvale {
 
@@ -22,6 +23,7 @@ ConnectionErrorWindowMediator::ConnectionErrorWindowMediator(Facade& facade,
                                                              std::shared_ptr<ConnectionErrorWindow> window)
     : WindowMediator(facade, Name, window) {
     Listen(window->reload.clicked(), [this] { Reload(); });
+    Listen(window->contactSupport.clicked(), [&facade] { GetSupportInfoWindowMediator(facade)->Show(); });
 }
 
 void ConnectionErrorWindowMediator::Show(bool isSsl, Callback onReload) {

@@ -1,0 +1,49 @@
+#include "services/support/SupportCodeWindow.h"
+
+#include "cloudsave/CloudSaveTopics.h"
+#include "frame/common/StringExtensions.h"
+#include "frame/windows/messages/CommonMessagePanel.h"
+#include "services/support/SupportCodeHelper.h"
+#include "story/economy/PlayerMonetaryDataProxy.h"
+
+namespace moonvale {
+namespace {
+
+std::string_view MessageFor(std::string_view errorCode) {
+    if (errorCode == SupportCodeHelper::ErrorCodeAlreadyConsumed)
+        return "#error_promo_code_already_consumed";
+    return errorCode == SupportCodeHelper::ErrorCodeUnknown ? "#error_promo_code_unknown"
+                                                            : "#notification_something_went_wrong";
+}
+
+}  // namespace
+
+SupportCodeWindowMediator::SupportCodeWindowMediator(Facade& facade, std::shared_ptr<SupportCodeWindow> window)
+    : DialogMediator(facade, Name, window) {
+    Listen(window->confirm.clicked(), [this] { Confirm(); });
+    Listen(window->inputField.submitted(), [this] { Confirm(); });
+}
+
+Task<> SupportCodeWindowMediator::Confirm() {
+    const auto typed = window->inputField.text();
+    // The keyboard still reaches the field behind the message, and a request sent twice would be granted twice.
+    if (typed.empty() || std::exchange(isWaiting_, true))
+        co_return;
+    const auto messages = GetCommonMessagePanelMediator(facade);
+    messages->SetMessageFromKey("#notification_wait", false);
+    const auto result = co_await SupportCodeHelper::Consume(std::string(Trim(typed)));
+    isWaiting_ = false;
+
+    if (!result.isSuccess())
+        co_return messages->SetMessageFromKey(MessageFor(result.errorCode()), true);
+    messages->SetMessageFromKey("#notification_promo_code_consumed", true);
+    const auto wallet = GetPlayerMonetaryDataProxy(facade);
+    if (const auto diamonds = result.successResult->diamonds)
+        wallet->AddDiamonds(*diamonds);
+    if (const auto keys = result.successResult->keys)
+        wallet->AddKeys(*keys);
+    SendNotification(SynchronizeGameState, SynchronizationRequestConfig::Important());
+    window->inputField.SetText("");
+}
+
+}  // namespace moonvale

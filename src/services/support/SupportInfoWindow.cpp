@@ -1,0 +1,72 @@
+#include "services/support/SupportInfoWindow.h"
+
+#include "lobby/localization/LocalizationExtensions.h"
+#include "services/support/SendSupportEmailCommand.h"
+
+namespace moonvale {
+namespace {
+
+std::string TextOf(const Node& label) { return ToLocalized(label.GetText("key"), Facade::GetInstance()); }
+
+}  // namespace
+
+SupportInfoWindowQuestion::SupportInfoWindowQuestion(Node node) : Component(std::move(node)) {
+    for (int id = 0; id < std::ssize(answers_); ++id)
+        Listen(Button(answers_[id]).clicked(), [this, id] { Select(id); });
+}
+
+void SupportInfoWindowQuestion::Select(int id) {
+    selectedId_ = id;
+    for (const auto& answer : answers_)
+        answer.Set("selected", answer == answers_[id]);
+}
+
+std::string SupportInfoWindowQuestion::ToText() const {
+    auto text = TextOf(questionText_) + "\n";
+    for (int id = 0; id < std::ssize(answers_); ++id)
+        text += (id == selectedId_ ? "(*) " : "(  ) ") + TextOf(answers_[id]) + "\n";
+    return text + "\n";
+}
+
+SupportInfoWindow::SupportInfoWindow(Node node) : DialogWindow(std::move(node)) {
+    for (const auto& question : Find("questions").children())
+        questions_.push_back(&Add<SupportInfoWindowQuestion>(question));
+    Listen(descriptionInputField_.submitted(), [this] { scrollRect_.SetNormalizedPosition({0, 0}); });
+}
+
+std::string SupportInfoWindow::ComposeMessage() const {
+    std::string text;
+    for (const auto* question : questions_)
+        text += question->ToText();
+    return text + descriptionInputField_.text() + "\n";
+}
+
+SupportInfoWindowMediator::SupportInfoWindowMediator(Facade& facade, std::shared_ptr<SupportInfoWindow> window)
+    : WindowMediator(facade, Name, window) {
+    Listen(window->send.clicked(), [this] { Send(); });
+    Listen(window->closeButton.clicked(), [this] { Close(); });
+}
+
+void SupportInfoWindowMediator::Show() {
+    window->closableWindow.FadeIn();
+    window->PutOnTop();
+}
+
+void SupportInfoWindowMediator::Send() {
+    SendNotification(SendSupportEmail, window->ComposeMessage());
+    Close();
+    GetSupportMessageSentWindowMediator(facade)->Show();
+}
+
+SupportMessageSentWindowMediator::SupportMessageSentWindowMediator(Facade& facade,
+                                                                   std::shared_ptr<SupportMessageSentWindow> window)
+    : WindowMediator(facade, Name, window) {
+    Listen(window->node.Find<Button>("ok").clicked(), [this] { Close(); });
+}
+
+void SupportMessageSentWindowMediator::Show() {
+    window->closableWindow.FadeIn();
+    window->PutOnTop();
+}
+
+}  // namespace moonvale
