@@ -1,5 +1,6 @@
 #include "app/AppCommands.h"
 
+#include "cloudsave/CloudSaveCommands.h"
 #include "cloudsave/CloudSaveTopics.h"
 #include "frame/hub/CurrentGameStateProxy.h"
 #include "frame/hub/RoutineRunnerMediator.h"
@@ -78,6 +79,7 @@ void RegisterOneSecondPassedCallbackCommand::Execute(const Notification&) {
 
 OneSecondHasPassedMacroCommand::OneSecondHasPassedMacroCommand(Facade& facade) : Command(facade) {
     AddSubCommand<CheckIfKeysRestoredCommand>();
+    AddSubCommand<NotifyServerProfileHelperCommand>();
 }
 
 }  // namespace moonvale

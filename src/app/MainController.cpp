@@ -9,6 +9,12 @@
 #include "backend/content/LoadChapterContentsCommand.h"
 #include "backend/content/RuntimeAssetManagementHelperProxy.h"
 #include "backend/remote/ABTests.h"
+#include "cloudsave/CloudSaveCommands.h"
+#include "cloudsave/GameStateMetadataProxy.h"
+#include "cloudsave/GameStateProxy.h"
+#include "cloudsave/MigrateToServerTimeCommand.h"
+#include "cloudsave/PartialDistributionProxy.h"
+#include "cloudsave/SynchronizeGameProgressProxy.h"
 #include "frame/hub/AppTopics.h"
 #include "frame/hub/CurrentGameStateProxy.h"
 #include "frame/hub/RoutineRunnerMediator.h"
@@ -147,9 +153,11 @@ void MainController::CreateAndRegisterCommands() {
     commands_.AddAndRegister<ReloadBundlesAndOpenCurrentChapterCommand>();
     commands_.AddAndRegister<ClearBundlesCacheAndReloadLobbyCommand>();
     commands_.AddAndRegister<ResetUserProgressGDPRCommand>();
+    commands_.AddAndRegister<SynchronizeGameStateCommand>();
     commands_.AddAndRegister<CloseApplicationCommand>();
     commands_.AddAndRegister<InitializeServicesCommand>();
     commands_.AddAndRegister<LoadBookCoversCommand>();
+    commands_.AddAndRegister<MigrateToServerTimeCommand>();
     commands_.AddAndRegister<SendSupportEmailCommand>();
 }
 
@@ -176,7 +184,12 @@ void MainController::CreateAndRegisterProxies() {
                                                    platform + "|" + Device::applicationVersion());
     proxies_.AddAndRegister<BroadcastsProxy>();
     proxies_.AddAndRegister<BroadcastsFlagsProxy>();
+    facade_.Register<PartialDistributionProxy>();
     proxies_.AddAndRegister<LocalizationProxy>(Device::systemLanguage());
+    proxies_.AddAndRegister<GameStateMetadataProxy>();
+    proxies_.AddAndRegister<ServerProfileHelperProxy>();
+    proxies_.AddAndRegister<GameStateProxy>();
+    proxies_.AddAndRegister<SynchronizeGameProgressProxy>();
     proxies_.AddAndRegister<SessionDurationProxy>();
     proxies_.AddAndRegister<OverdrawReductionProxy>();
 }

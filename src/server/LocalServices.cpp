@@ -8,6 +8,7 @@
 
 #include "server/ContentService.h"
 #include "server/LiveServices.h"
+#include "server/SaveService.h"
 
 namespace moonvale::server {
 namespace {
@@ -59,8 +60,10 @@ public:
         : options(std::move(options)),
           clock_(this->options.clock ? this->options.clock : SystemTime),
           live_(this->options.live, clock_),
-          content_(this->options.content) {
+          content_(this->options.content),
+          saves_(this->options.folder) {
         content_.AddCalls(calls_);
+        saves_.AddCalls(calls_);
         AddBroadcastCalls(calls_, live_);
         Listen();
     }
@@ -85,6 +88,12 @@ private:
     void Listen() {
         const auto handle = [this](const auto& request, auto& response) { Handle(request, response); };
         http_.Get(".*", handle).Post(".*", handle);
+        // What the library refuses by itself would otherwise come without a reason.
+        http_.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+            if (!response.has_header("Content-Type"))
+                Send(response, AsAnswer(Refusal(response.status, "BAD_REQUEST",
+                                                "Expected a GET, or a POST of a well-formed multipart form")));
+        });
         http_.set_tcp_nodelay(true).set_keep_alive_max_count(1).set_payload_max_length(MaxRequestSize);
 
         // The library's defaults let a second server share the port, and queue only five connections.
@@ -195,6 +204,7 @@ private:
     Clock clock_;
     LiveSettings live_;
     ContentService content_;
+    SaveService saves_;
     Calls calls_;
     std::mutex callsMutex_;
 

@@ -10,26 +10,26 @@ Task<> ServerMessageHandlerProxy::HandleServerMessageAsync() {
     const ConfigServerData config = co_await GetConfigServerDataProxy(facade)->GetServerData();
     if (!config.hasUserMessage())
         co_return;
-
-    const auto text = co_await LocalizedMessageIfNeeded(config.messageToClient->message);
+    const std::string text = LocalizedMessageIfNeeded(config.messageToClient->message);
     const auto panel = GetCommonMessagePanelMediator(facade);
+
     hasErrorReceived_ = config.messageToClient->type == ConfigServerDataProxy::TypeError;
     if (hasErrorReceived_) {
-        panel->SetMessage(text, false, false, {}, true);
+        panel->SetMessage(text, false, false);
         co_return;
     }
     const CompletionSource<> closed;
-    panel->SetMessage(text, true, true, [closed] { closed.TrySetResult(); }, true);
+    panel->SetMessage(text, true, true, [closed] { closed.TrySetResult(); });
     co_await closed.task();
 }
 
-Task<std::string> ServerMessageHandlerProxy::LocalizedMessageIfNeeded(std::string message) {
+std::string ServerMessageHandlerProxy::LocalizedMessageIfNeeded(const std::string& message) const {
     if (!message.starts_with('#'))
-        co_return message;
+        return message;
     const auto localization = GetLocalizationProxy(facade);
-    const auto text = localization->InitAndGetLocalizedStringFromResource(message);
-    co_return text.empty() ? localization->InitAndGetLocalizedStringFromResource("#server_connection_issues_message")
-                           : text;
+    const std::string text = localization->InitAndGetLocalizedStringFromResource(message);
+    return text.empty() ? localization->InitAndGetLocalizedStringFromResource("#server_connection_issues_message")
+                        : text;
 }
 
 }  // namespace moonvale

@@ -15,7 +15,7 @@ public:
     /// Ends when the player has closed the message; at once when there is none, or when it is an error, which stays.
     Task<> HandleServerMessageAsync();
     /// Keys are looked up in the built-in texts, since no package is available yet.
-    Task<std::string> LocalizedMessageIfNeeded(std::string message);
+    std::string LocalizedMessageIfNeeded(const std::string& message) const;
 
     /// Whether the start-up must stop.
     bool hasErrorReceived() const { return hasErrorReceived_; }

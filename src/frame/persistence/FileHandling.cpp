@@ -10,10 +10,13 @@
 namespace moonvale {
 namespace {
 
+int failures = 0;
+
 void ReportFailureOf(const std::function<void()>& operation) {
     try {
         operation();
     } catch (const std::exception& failure) {
+        ++failures;
         Tolva::LogError(failure.what());
         CrashReporter::LogException(failure);
     }
@@ -61,6 +64,8 @@ void FileHandling::CreateDirectoryIfDoesntExistAndWriteAllText(const std::filesy
 void FileHandling::DeleteFileIfExists(const std::filesystem::path& path) {
     ReportFailureOf([&] { std::filesystem::remove(path); });
 }
+
+int FileHandling::failureCount() { return failures; }
 
 std::string FileHandling::TrimPath(const std::string& path, std::size_t maxSymbols) {
     if (path.size() <= maxSymbols)

@@ -31,6 +31,9 @@ public:
                                                             std::string_view contents);
     static void DeleteFileIfExists(const std::filesystem::path& path);
 
+    /// How many writes and deletions have failed so far, for a caller that must know whether all of its own succeeded.
+    static int failureCount();
+
     /// A long path as its root, "..." and its end.
     static std::string TrimPath(const std::string& path, std::size_t maxSymbols);
 

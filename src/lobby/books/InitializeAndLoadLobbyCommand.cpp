@@ -5,6 +5,8 @@
 #include "backend/content/PackageNames.h"
 #include "backend/content/RuntimeAssetManagementHelperProxy.h"
 #include "backend/remote/ABTests.h"
+#include "cloudsave/ServerProfileHelperProxy.h"
+#include "cloudsave/SynchronizeGameProgressProxy.h"
 #include "frame/hub/AppTopics.h"
 #include "lobby/books/LobbyLibrary.h"
 #include "lobby/books/UILobbyWindow.h"
@@ -36,7 +38,7 @@ void InitializeAndLoadLobbyCommand::Execute(const Notification&) {
     try {
         CreateLobbyWindows(facade);
         GetAnalyticsTimerMarkerMediator(facade)->RegisterMarker(Marker::DeviceIdInitializationEvent);
-        FinishLobbyLoadingAfterDeviceIdIsSet();
+        GetServerProfileHelperProxy(facade)->InitializeDeviceAsync([this] { FinishLobbyLoadingAfterDeviceIdIsSet(); });
     } catch (const std::exception&) {
         CommonExceptionHandler(std::current_exception());
     }
@@ -119,11 +121,11 @@ Task<> InitializeAndLoadLobbyCommand::Synchronize() {
     GetLoadingProgressTrackerProxy(facade)->StartLoadingTracking(
         1, {PackageNames::AllPresentedBooks, "game_progress_synchronization"});
     markers->RegisterMarker(Marker::LobbySynchronizeIfNeededEvent);
+    co_await GetSynchronizeGameProgressProxy(facade)->SynchronizeIfNeeded();
     markers->CompleteMarker(Marker::LobbySynchronizeIfNeededEvent);
     const auto firstLaunch = GetFirstLaunchAnalyticsProxy.IfRegistered(facade);
     if (firstLaunch && !GetPlayerPlaythroughProgressProxy(facade)->playerData().isFirstLaunch)
         firstLaunch->MarkAsReinstall();
-    co_return;
 }
 
 void InitializeAndLoadLobbyCommand::CompleteBooksLoading() const {

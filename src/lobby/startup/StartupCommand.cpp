@@ -9,6 +9,8 @@
 #include "backend/content/PackageNames.h"
 #include "backend/content/RuntimeAssetManagementHelperProxy.h"
 #include "backend/remote/RemoteConfigMediator.h"
+#include "cloudsave/MigrateToServerTimeCommand.h"
+#include "cloudsave/ServerProfileHelperProxy.h"
 #include "frame/common/Tolva.h"
 #include "frame/hub/AppTopics.h"
 #include "lobby/localization/LocalizationProxy.h"
@@ -68,11 +70,13 @@ Task<> StartupCommand::Start(std::string pendingBook) {
 
     co_await GetTimeServerProxy(facade)->Initialize();
     GetPlayerPlaythroughProgressProxy(facade)->SetFirstOpenDateFromTimeServerIfNeeded();
+    MigrateToServerTimeIfNeeded(facade);
     GetSessionDurationProxy(facade)->Initialize();
 
     const auto isSupported = IsSupportedVersion();
-    co_await WhenAll<void>(
-        {localizationInitializationTask_, WhenAll<bool>({isSupported}), GetBroadcastsProxy(facade)->Initialize()});
+    co_await WhenAll<void>({localizationInitializationTask_, WhenAll<bool>({isSupported}),
+                            GetServerProfileHelperProxy(facade)->InitializeSyncConfig(),
+                            GetBroadcastsProxy(facade)->Initialize()});
     if (!isSupported.Result()) {
         GetCriticalUpdateUIMediator(facade)->ShowForAppVersion(*requiredVersion_);
         co_return;

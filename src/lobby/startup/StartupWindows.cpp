@@ -1,5 +1,6 @@
 #include "lobby/startup/StartupWindows.h"
 
+#include "cloudsave/UIStateConflict.h"
 #include "frame/hub/CurrentGameStateProxy.h"
 #include "frame/windows/messages/CommonMessagePanel.h"
 #include "frame/windows/messages/ConnectionErrorWindow.h"
@@ -34,6 +35,7 @@ void CreateCommonUI(Facade& facade) {
     LoadAndRegisterWindowIfNotPresent<TopMenuPanelMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<SettingsButtonPanelMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<RewardAnimationMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<UIStateConflictMediator>(facade);
     GetCurrentSplashLoadingProgressProxy(facade)->SetWaitedForABit(true);
     LoadAndRegisterWindowIfNotPresent<SidebarIconsMediator>(facade, true);
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
@@ -24,6 +25,7 @@ namespace {
 
 struct State {
     DeviceOptions options;
+    bool usesStandardFolders = false;
     std::filesystem::path cache;
     double realTimeAtStart = 0;
     LogFile log;
@@ -88,6 +90,7 @@ void Device::Configure(DeviceOptions options) {
 
     configured.reset(new State{
         .options = options,
+        .usesStandardFolders = standard,
         .cache = standard ? StandardFolder(QStandardPaths::GenericCacheLocation) : options.home / "cache",
         .realTimeAtStart = FrameLoop::realTime(),
         .log = LogFile("game.log"),
@@ -98,6 +101,8 @@ void Device::Configure(DeviceOptions options) {
 }
 
 std::filesystem::path Device::homePath() { return Current().options.home; }
+
+bool Device::usesStandardFolders() { return Current().usesStandardFolders; }
 
 std::filesystem::path Device::persistentDataPath() { return homePath() / "data"; }
 
@@ -154,6 +159,17 @@ DateTime Device::UtcNow() {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
     const auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
     return DateTime::UnixEpoch() + TimeSpan(sinceEpoch.count());
+}
+
+std::string Device::FormatShortDate(DateTime date) {
+    const QLocale locale(QString::fromStdString(systemLanguage()));
+    return locale.toString(QDate(date.year(), date.month(), date.day()), QLocale::ShortFormat).toStdString();
+}
+
+std::string Device::FormatShortDateAndTime(DateTime date) {
+    const QLocale locale(QString::fromStdString(systemLanguage()));
+    const QTime time(date.timeOfDay().hours(), date.timeOfDay().minutes());
+    return FormatShortDate(date) + " " + locale.toString(time, QLocale::ShortFormat).toStdString();
 }
 
 std::string Device::Setting(std::string_view name) {

@@ -46,6 +46,8 @@ public:
     static std::filesystem::path serverPath();
     static std::filesystem::path logsPath();
     static std::filesystem::path homePath();
+    /// False when the player has chosen a home folder.
+    static bool usesStandardFolders();
 
     /// Deletes the data folder; nothing is stored there for the rest of the run. Throws when that fails, and for a
     /// folder that the game did not create itself.
@@ -67,6 +69,9 @@ public:
 
     static DateTime UtcNow();
     static DateTime Now() { return UtcNow().ToLocalTime(); }
+    /// As the system's language writes them.
+    static std::string FormatShortDate(DateTime date);
+    static std::string FormatShortDateAndTime(DateTime date);
 
     /// A key or secret: the environment variable MOONVALE_`name`, else `name` in the home folder's "settings.ini",
     /// else empty.

@@ -2,11 +2,13 @@
 
 #include "app/Application.h"
 #include "driver/Driver.h"
+#include "driver/FaultVerbs.h"
 #include "driver/ReadVerb.h"
 
 namespace moonvale {
 
-void AddGameVerbs(Driver& driver, std::function<Application&()> /*application*/) {
+void AddGameVerbs(Driver& driver, std::function<Application&()> application) {
+    AddFaultVerbs(driver, application);
     driver.AddVerb("read [TEXT]",
                    "taps through dialogue until something else waits for the player, or up to the line with TEXT",
                    [&driver](auto& text) { ReadStory(driver, text); });

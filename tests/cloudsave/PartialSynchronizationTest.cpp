@@ -1,0 +1,98 @@
+#include "cloudsave/CloudSaveTest.h"
+
+namespace moonvale::test {
+namespace {
+
+using namespace testing;
+
+class PartialSynchronization : public CloudSaveTest {
+protected:
+    PartialSynchronization() {
+        Start("phone");
+        ReadAndUpload("start");
+        Wait(12);
+        TakeCalls();
+    }
+};
+
+TEST_F(PartialSynchronization, UnimportantRequestsMergeUntilTheyPause) {
+    ReadTo("one");
+    Request(false);
+    Wait(4);
+    EXPECT_THAT(TakeCalls(), ElementsAre("setPartialState"));
+    EXPECT_THAT(KeysOf(LastUpload()), ElementsAre("hs1", "__version", "last_saved", "isUsedServerTime", "isDeveloper"));
+
+    ReadTo("two");
+    Request(false);
+    Wait(8);
+    ReadTo("never requested", 3);
+    Request(false, "");
+    Wait(9.9);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    Wait(1.5);
+    EXPECT_THAT(TakeCalls(), ElementsAre("setPartialState"));
+    EXPECT_EQ(LastUpload().GetDiamonds(), Diamonds());
+    EXPECT_EQ(LastUpload().GetBook("hs1")->at("stateJson"), "two");
+
+    Request(true, "");
+    Wait(30);
+    EXPECT_THAT(TakeCalls(), IsEmpty()) << "nothing has changed";
+}
+
+TEST_F(PartialSynchronization, AnImportantRequestLeavesRightAfterTheRunInFlight) {
+    for (const char* place : {"one", "two", "start"}) {
+        ReadTo(place);
+        Request(place != std::string_view("start"));
+    }
+    Wait(1);
+    EXPECT_THAT(TakeCalls(), ElementsAre("setPartialState", "setPartialState"));
+    EXPECT_THAT(Unsaved(), IsEmpty());
+}
+
+TEST_F(PartialSynchronization, WhatFailedGoesWithTheNextUpload) {
+    for (const std::string fault : {"503 /sync/ always", "400 /sync/ always", "drop-answer /sync/ always",
+                                    "drop-answer /sync/", "cut /sync/ always", "html /sync/", "null /sync/", "down"}) {
+        SCOPED_TRACE(fault);
+        fault == "down" ? services->faults().SetDown(true) : Inject(fault);
+        ReadAndUpload(fault, 1);
+        Wait(2);
+        services->faults().Clear();
+        StartServices();
+
+        GetPlayerMonetaryDataProxy(facade)->AddKeys(1);
+        Request(true, "");
+        Wait(1);
+        EXPECT_EQ(Place(), fault);
+        EXPECT_THAT(Unsaved(), IsEmpty());
+    }
+}
+
+TEST_F(PartialSynchronization, AFailureAtAnyStepOfAConflictIsMadeGoodByTheTick) {
+    for (const std::string fault : {"404 /sync/setState", "drop-answer /sync/setState always", "404 /sync/resolve",
+                                    "drop-answer /sync/resolve always"}) {
+        SCOPED_TRACE(fault);
+        GetGameStateMetadataProxy(facade)->SetStateId(999);
+        Inject(fault);
+        ReadAndUpload(fault, 1);
+        Wait(2);
+        services->faults().Clear();
+        Wait(12);
+        EXPECT_THAT(Unsaved(), IsEmpty());
+        EXPECT_EQ(GetGameStateMetadataProxy(facade)->GetStateId(), OnService().stateId);
+    }
+}
+
+TEST_F(PartialSynchronization, AfterAFailedStartTheFirstUploadIsAFullOne) {
+    BookProgressUtility::SetChapterProgressFor("ll1", {{.hasCompleted = true}});
+    Inject("404 /sync/getState");
+    Start("phone");
+    ReadAndUpload("on");
+    EXPECT_THAT(TakeCalls(), ElementsAre("getState", "setState"));
+
+    Start("tablet");
+    EXPECT_TRUE(BookProgressUtility::GetChapterProgressFor("ll1").value().hasCompleted);
+    EXPECT_FALSE(BookProgressUtility::GetStoryStateFor("ll1"));
+}
+
+}  // namespace
+}  // namespace moonvale::test

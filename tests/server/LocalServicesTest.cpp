@@ -1,0 +1,60 @@
+#include "platform/device/Files.h"
+#include "platform/http/HttpRequest.h"
+#include "support/BackendTest.h"
+
+namespace moonvale::test {
+namespace {
+
+using namespace testing;
+using Method = HttpRequest::Method;
+
+class Services : public BackendTest {
+protected:
+    Services() { StartBackend(); }
+
+    HttpState Ask(Method method, const std::string& path, std::vector<FormSection> form = {}) {
+        HttpRequest request(method, services().url() + path, std::move(form));
+        Await(request.Send(10));
+        return request.state();
+    }
+};
+
+TEST_F(Services, RefuseAMalformedRequestWithAReason) {
+    const FormSection version{"_clientVersion", "Android|1.0.0"};
+    const std::string listing = "/public/getChangedPublishedBundles", hash(32, '0');
+    const std::vector<std::tuple<Method, std::string, std::vector<FormSection>, int>> cases{
+        {Method::Get, "/nothing", {}, 404},
+        {Method::Get, listing, {}, 405},
+        {Method::Post, "/getBroadcasts", {{"other", "1"}}, 400},
+        {Method::Post, listing, {version}, 400},
+        {Method::Post, listing, {version, {"clientBundles", "{"}}, 400},
+        {Method::Post, listing, {version, {"clientBundles", R"({"bundles": [7]})"}}, 400},
+        {Method::Post, "/consumeMessageOrBroadcastId", {version, {"orvToken", "t"}, {"consumedIds", "[1]"}}, 400},
+        {Method::Get, "/content/Android/" + hash + "/available_languages", {}, 404},
+        {Method::Get, "/content/Android/" + hash + "/..%2F..%2Fresources%2Fexcluded_languages", {}, 400},
+        {Method::Get, "/content-alt/Android/" + hash + "//etc/passwd", {}, 400}};
+    for (const auto& [method, path, form, status] : cases) {
+        const HttpState answer = Ask(method, path, form);
+        EXPECT_EQ(answer.responseCode, status) << path;
+        EXPECT_NE(ParseJson(answer.body).value("debugMessage", ""), "") << path;
+    }
+}
+
+TEST_F(Services, AFaultStrikesTheRequestsItNames) {
+    Inject("503 after 1 times 2");
+    std::vector<std::int64_t> statuses(4);
+    std::ranges::generate(statuses, [&] { return Ask(Method::Get, "/").responseCode; });
+    EXPECT_THAT(statuses, ElementsAre(200, 503, 503, 200));
+    for (const char* description : {"", "explode", "200", "drop times", "drop /a /b"})
+        EXPECT_THROW(Inject(description), std::invalid_argument) << description;
+}
+
+TEST_F(Services, DoNotStartOnATakenPortOrWithBrokenSettings) {
+    EXPECT_THROW(server::LocalServices({.folder = home / "other", .port = services().port()}), std::runtime_error);
+    WriteFileAtomically(home / "broken.json", "{");
+    EXPECT_THAT([&] { server::LocalServices({.folder = home / "other", .live = home / "broken.json"}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("broken.json")));
+}
+
+}  // namespace
+}  // namespace moonvale::test
