@@ -26,7 +26,7 @@ Rectangle {
             objectName: "auraRing"
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height - 920 - height / 2
-            width: 620
+            width: 540
             height: width
             source: "aura-ring"
         }
