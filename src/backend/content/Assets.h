@@ -47,6 +47,13 @@ struct NpcAsset : CommonCharacterAsset {
 };
 BOOST_DESCRIBE_STRUCT(NpcAsset, (CommonCharacterAsset), (hairPosition, hairSprite, hairAlphaSprite))
 
+/// A narrator's name on its own. The stage has no use for it: a narrating speaker is an `NpcAsset` of that type.
+struct NarratorCharacterAsset {
+    static constexpr CharacterType characterType = CharacterType::Narrator;
+
+    std::string sceneName;
+};
+
 /// One phenotype of the player.
 struct FullPlayerAsset : CommonCharacterAsset {
     static constexpr std::string_view AssetType = "FullPlayerAsset";

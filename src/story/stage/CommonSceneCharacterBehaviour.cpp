@@ -41,10 +41,12 @@ void CommonSceneCharacterBehaviour::OpenDialoguePanel(float startAlpha, Callback
                    .Append(tween::Fade(dialoguePanel, 1, duration))
                    .Join(tween::Fade(outline_, 1, animSettings.outlineDialogDuration))
                    .Append(tween::Property(dialoguePanel, "height", height, duration).SetEase(Ease::OutBack))
-                   .OnComplete([this, onComplete = std::move(onComplete)] {
-                       characterMessageWriter_.ForceMakeTransparent(false);
-                       characterMessageWriter_.EnableWriter(onComplete);
-                   });
+                   .OnComplete([this, onComplete = std::move(onComplete)] { StartTextWriter(onComplete); });
+}
+
+void CommonSceneCharacterBehaviour::StartTextWriter(Callback onComplete) {
+    characterMessageWriter_.ForceMakeTransparent(false);
+    characterMessageWriter_.EnableWriter(std::move(onComplete));
 }
 
 void CommonSceneCharacterBehaviour::SetStageName(std::string_view stageName) const {
@@ -135,6 +137,11 @@ void CommonSceneCharacterBehaviour::ResetFace() {
 void CommonSceneCharacterBehaviour::RefreshBodyAndFace() {
     RefreshBody();
     RefreshFace();
+}
+
+void CommonSceneCharacterBehaviour::SetBodyAndFaceSpritesToNull() const {
+    body_.SetSprites({}, {});
+    face_.SetAllActive(false);
 }
 
 void CommonSceneCharacterBehaviour::SetExpressionIfNotNarrator(std::string_view expression, bool shouldTween) {

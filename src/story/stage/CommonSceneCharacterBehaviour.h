@@ -28,7 +28,9 @@ public:
     void RefreshFace();
     void ResetFace();
     void RefreshBodyAndFace();
+    void SetBodyAndFaceSpritesToNull() const;
     void SetExpressionIfNotNarrator(std::string_view expression, bool shouldTween);
+    void StartTextWriter(Callback onComplete);
 
     const CharacterType type;
     /// Null for a player who has no face yet, and who then speaks without a portrait.

@@ -3,6 +3,8 @@
 #include "backend/content/Assets.h"
 #include "platform/scene/Component.h"
 #include "story/stage/StageSettings.h"
+#include "frame/windows/NodeLookups.h"
+#include "platform/scene/Widgets.h"
 
 namespace moonvale {
 
@@ -16,5 +18,12 @@ public:
 private:
     CharacterType type_;
 };
+
+/// Lists that an author's tools keep of a scene's parts; the story reads none of them.
+struct LayoutSetup {
+    std::vector<Checked<DialogLayout>> dialogs;
+};
+using ViewsMap = StringToComponentMap<Node>;
+using SpritesMap = StringToComponentMap<Image>;
 
 }  // namespace moonvale
