@@ -44,8 +44,8 @@ Item {
         objectName: "title"
         x: 38
         anchors { top: parent.top; bottom: rule.top; topMargin: 90; bottomMargin: 16 }
-        width: 280
-        fontSize: 45
+        width: 270
+        fontSize: 43
         horizontalAlignment: Qt.AlignLeft
         verticalAlignment: Qt.AlignBottom
         lineSpacing: 0.84

@@ -17,11 +17,12 @@ void Report(const std::exception& failure) {
     CrashReporter::LogException(failure);
 }
 
-Task<Sprite> LoadSpriteEndingWith(AssetBundlePtr package, std::string ending) {
-    for (const auto& name : package->GetAllAssetNames())
+/// Empty when there is none.
+std::string AssetEndingWith(const AssetBundle& package, std::string_view ending) {
+    for (const auto& name : package.GetAllAssetNames())
         if (name.ends_with(ending))
-            co_return co_await package->LoadSpriteAsync(name);
-    co_return Sprite();
+            return name;
+    return {};
 }
 
 }  // namespace
@@ -79,8 +80,9 @@ Task<> LoadBookCoversCommand::OpenBundleAndSetBookCovers(std::string coversBundl
             co_return;
         const ScopedAssetBundle unload(package);
         const auto book = booksForBundles_.at(coversBundleName);
-        const Covers covers{co_await LoadSpriteEndingWith(package, "horizontal.png"),
-                            co_await LoadSpriteEndingWith(package, "loading.png")};
+        // Decoded, the loading pictures of a large library would fill the memory, and only one is ever on screen.
+        Covers covers{.loading = package->LoadSprite(AssetEndingWith(*package, "loading.png"))};
+        covers.horizontal = co_await package->LoadSpriteAsync(AssetEndingWith(*package, "horizontal.png"));
         coversCache_[book->fullId()] = covers;
         SetCovers(book, covers);
         co_await NextFrame();

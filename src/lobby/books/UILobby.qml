@@ -10,7 +10,7 @@ Item {
         objectName: "verticalScroll"
         anchors.fill: parent
         spacing: 34
-        content { leftPadding: Theme.margin; topPadding: Theme.topMenuHeight; bottomPadding: Theme.lobbyDockHeight + 20 }
+        content { leftPadding: Theme.margin; topPadding: Theme.topMenuHeight + 12; bottomPadding: Theme.lobbyDockHeight + 20 }
 
         Column {
             width: 690

@@ -37,6 +37,12 @@ void UILobbyWindow::UpdateCover(const LocalizedBookManifest& book, const Sprite&
                           " book, but there's no cover for it in dictionary");
 }
 
+void UILobbyWindow::OnEnable() {
+    // Until they have their places, all the covers would count as in view, and be drawn.
+    verticalScrollContent_.LayOutNow();
+    onViewEnabled.Emit(true);
+}
+
 LobbyWindowMediator::LobbyWindowMediator(Facade& facade, std::shared_ptr<ViewType> view)
     : WindowMediator(facade, Name, std::move(view)) {
     Observe(BookDataChanged,

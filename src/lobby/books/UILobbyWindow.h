@@ -29,7 +29,7 @@ public:
     Signal<bool> onViewEnabled;
 
 private:
-    void OnEnable() override { onViewEnabled.Emit(true); }
+    void OnEnable() override;
     void OnDisable() override { onViewEnabled.Emit(false); }
 
     const Node verticalScrollContent_ = Find("verticalScroll/content");

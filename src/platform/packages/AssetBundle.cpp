@@ -51,6 +51,11 @@ Task<Sprite> AssetBundle::LoadSpriteAsync(std::string assetName) const {
     });
 }
 
+Sprite AssetBundle::LoadSprite(std::string_view assetName) const {
+    const PackedAsset* asset = Find(*assets(), PackedAsset::Picture, assetName);
+    return asset ? Sprite::DecodeWhenNeeded(asset->data, asset->name) : Sprite();
+}
+
 Task<AudioClipPtr> AssetBundle::LoadAudioClipAsync() const {
     return RunInBackground([keepsItAlive = assets(), asset = &First(PackedAsset::Audio)] {
         if (AudioClipPtr clip = AudioClip::Decode(asset->name, asset->data))

@@ -36,6 +36,8 @@ public:
 
     /// Decodes off the main thread. An empty sprite when there is none of that name.
     Task<Sprite> LoadSpriteAsync(std::string assetName) const;
+    /// The same, left encoded until it is shown.
+    Sprite LoadSprite(std::string_view assetName) const;
     /// The first asset, decoded off the main thread.
     Task<AudioClipPtr> LoadAudioClipAsync() const;
 

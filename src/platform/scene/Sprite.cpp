@@ -4,12 +4,16 @@
 #include <mutex>
 
 #include "platform/Checked.h"
+#include "platform/Log.h"
 
 namespace moonvale {
 
 struct Sprite::Data {
     QImage image;
     std::string name;
+    /// The picture's file, until it is decoded.
+    std::string encoded;
+    std::once_flag decoding;
 
     std::mutex mutex;
     std::weak_ptr<Data> joinedAlpha;
@@ -31,6 +35,12 @@ Sprite Sprite::Decode(std::string_view bytes, std::string name) {
     return Sprite(std::move(image), std::move(name));
 }
 
+Sprite Sprite::DecodeWhenNeeded(std::string bytes, std::string name) {
+    Sprite sprite(QImage(), std::move(name));
+    sprite.data_->encoded = std::move(bytes);
+    return sprite;
+}
+
 Sprite Sprite::WithAlpha(const Sprite& alpha) const {
     if (!data_ || !alpha)
         return *this;
@@ -47,7 +57,15 @@ Sprite Sprite::WithAlpha(const Sprite& alpha) const {
 int Sprite::width() const { return image().width(); }
 int Sprite::height() const { return image().height(); }
 const std::string& Sprite::name() const { return data().name; }
-const QImage& Sprite::image() const { return data().image; }
+
+const QImage& Sprite::image() const {
+    const Data& shared = data();
+    std::call_once(data_->decoding, [&] {
+        if (!shared.encoded.empty())
+            RunGuarded([&] { data_->image = Decode(std::exchange(data_->encoded, {}), shared.name).image(); });
+    });
+    return shared.image;
+}
 
 const Sprite::Data& Sprite::data() const {
     if (!data_)

@@ -18,6 +18,10 @@ public:
     /// Decodes PNG, JPEG or WebP; throws when the bytes are no picture.
     static Sprite Decode(std::string_view bytes, std::string name = {});
 
+    /// For a large picture that may never be shown: it stays encoded until its size or pixels are asked for, on the
+    /// main thread. Bytes that are no picture are logged then, and show nothing.
+    static Sprite DecodeWhenNeeded(std::string bytes, std::string name = {});
+
     /// A drawing that is built into the game, by the name of its .svg file: `Sprite::BuiltIn("diamond")`.
     /// Main thread only.
     static Sprite BuiltIn(std::string_view name);

@@ -12,10 +12,11 @@ Dialog {
     ScrollList {
         visible: read.checked
         width: parent.width
-        height: 420
+        height: 400
 
         Paragraph { objectName: "agreement"; horizontalAlignment: Qt.AlignLeft; fontSize: 26 }
     }
+    Divider { visible: read.checked }
     TapArea {
         id: read
         objectName: "ReadAgreement"
