@@ -14,7 +14,7 @@ Application::Application(const LaunchOptions& options) {
     RemoteLog::Start();
     crashReports_ = CrashReporter::ReportUncaught();
     backend_.emplace(BackendOptions{.content = options.content, .live = options.live, .servers = options.servers});
-    mainController_ = std::make_shared<MainController>();
+    mainController_ = std::make_shared<MainController>(options.debugTools);
     mainController_->Start();
 }
 

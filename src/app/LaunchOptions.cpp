@@ -41,6 +41,15 @@ constexpr Option Options[] = {
      [](auto& options, auto& value) { options.device.language = value; }},
     {"--platform", "NAME", "android (default), ios or editor",
      [](auto& options, auto& value) { options.device.platform = Required(ParseRuntimePlatform(value)); }},
+#if MOONVALE_DEBUG_TOOLS
+    {"--debug", "MODE",
+     "the development tools: off, on, or launch for the launch parameters too (default: on in a window)",
+     [](auto& options, auto& value) {
+         const std::map<std::string, DebugTools> modes{
+             {"off", DebugTools::Off}, {"on", DebugTools::On}, {"launch", DebugTools::WithLaunchParameters}};
+         options.debugTools = Required(modes.contains(value) ? std::optional(modes.at(value)) : std::nullopt);
+     }},
+#endif
     {"--now", "ISO-TIME", "where the virtual clock starts (default: 2026-03-02T12:00:00Z)",
      [](auto& options, auto& value) { options.device.now = Required(DateTime::Parse(value)); }, true},
     {"--seed", "N", "seeds the random numbers (default: 1)",
@@ -60,6 +69,7 @@ LaunchOptions LaunchOptions::Parse(std::span<char* const> commandLine, bool isDr
     LaunchOptions options;
     options.content = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content";
     options.device.interactive = !isDriver;
+    options.debugTools = MOONVALE_DEBUG_TOOLS && !isDriver ? DebugTools::On : DebugTools::Off;
     if (isDriver) {
         options.device.now = DateTime::Parse("2026-03-02T12:00:00Z");
         options.device.seed = 1;

@@ -9,12 +9,16 @@
 
 namespace moonvale {
 
+/// Only a development build has them.
+enum class DebugTools { Off, On, WithLaunchParameters };
+
 /// The command line of `moonvale` and `moonvale-drive`.
 struct LaunchOptions {
     DeviceOptions device;
     std::filesystem::path content;
     std::filesystem::path live;
     std::vector<std::string> servers;
+    DebugTools debugTools = DebugTools::Off;
     bool wantsHelp = false;
 
     /// Only the driver takes these, and `device.now` and `device.seed`.

@@ -30,6 +30,7 @@
 #include "lobby/books/UnloadCommands.h"
 #include "lobby/localization/LocalizationProxy.h"
 #include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
+#include "lobby/startup/DevelopmentSwitches.h"
 #include "lobby/startup/EnvironmentProxy.h"
 #include "lobby/startup/LobbyCompletionCommands.h"
 #include "lobby/startup/SplashLoadingWindow.h"
@@ -46,6 +47,7 @@
 #include "services/analytics/FirstLaunchAnalyticsProxy.h"
 #include "services/analytics/SessionDurationProxy.h"
 #include "services/analytics/SocialSdkMediator.h"
+#include "services/debug/PlaySpecificChapter.h"
 #include "services/privacy/ResetUserProgressGDPRCommand.h"
 #include "services/support/PromoCodesProxy.h"
 #include "services/support/SendSupportEmailCommand.h"
@@ -68,7 +70,7 @@ constexpr const char* Environment = "PROD";
 
 }  // namespace
 
-MainController::MainController() {
+MainController::MainController(DebugTools debugTools) : debugTools_(debugTools) {
     proxies_.AddAndRegister<EnvironmentProxy>();
     proxies_.AddAndRegister<TimeServerProxy>();
 
@@ -94,6 +96,8 @@ Task<> MainController::Start() {
     proxies_.AddAndRegister<ABTestsProxy>();
     mediators_.AddAndRegister<RemoteConfigMediator>();
     mediators_.AddAndRegister<CommonCanvasMediator>();
+    if (debugTools_ != DebugTools::Off)
+        co_await StartDebugTools();
     LoadAndRegisterWindowIfNotPresent<SplashLoadingWindowMediator>(facade_, true)->SetActive(true);
     co_await NextFrame();
 
@@ -159,6 +163,7 @@ void MainController::CreateAndRegisterCommands() {
     commands_.AddAndRegister<LoadBookCoversCommand>();
     commands_.AddAndRegister<MigrateToServerTimeCommand>();
     commands_.AddAndRegister<SendSupportEmailCommand>();
+    commands_.AddAndRegister<PlaySpecificChapterDebugCommand>();
 }
 
 void MainController::CreateAndRegisterProxies() {
@@ -175,7 +180,8 @@ void MainController::CreateAndRegisterProxies() {
     proxies_.AddAndRegister<PlayerOverallDataProxy>();
     proxies_.AddAndRegister<PremiumContentSaveDataProxy>();
     proxies_.AddAndRegister<PromoCodesProxy>();
-    proxies_.AddAndRegister<RuntimeAssetManagementHelperProxy>(Environment);
+    proxies_.AddAndRegister<RuntimeAssetManagementHelperProxy>(
+        debugTools_ == DebugTools::Off ? Environment : DebugEnvironment::Get());
     proxies_.AddAndRegister<PopupsQueueProxy>();
     proxies_.AddAndRegister<SimpleExclusivesStorageProxy>();
     proxies_.AddAndRegister<EventTicketProxy>();

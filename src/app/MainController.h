@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LaunchOptions.h"
 #include "frame/hub/Holders.h"
 #include "platform/async/Task.h"
 
@@ -11,7 +12,7 @@ class MainController final : public Owner {
 public:
     static constexpr int TargetFrameRate = 60;
 
-    MainController();
+    explicit MainController(DebugTools debugTools);
     ~MainController() override;
 
     Task<> Start();
@@ -22,6 +23,13 @@ private:
     void CreateAndRegisterProxies();
     void StartLoadingMarker() const;
 
+    Task<> StartDebugTools();
+    void AddDebugProxies();
+    Task<> CheckAndSetLocalBundlesExists();
+    Task<> ShowLaunchParametersUIAsync();
+    void ShowEnvironmentRibbon();
+
+    DebugTools debugTools_;
     Facade& facade_ = Facade::GetInstance();
     Mediators mediators_{facade_};
     Commands commands_{facade_};

@@ -8,6 +8,7 @@
 
 #include "server/ContentService.h"
 #include "server/LiveServices.h"
+#include "server/PromoService.h"
 #include "server/SaveService.h"
 
 namespace moonvale::server {
@@ -61,9 +62,11 @@ public:
           clock_(this->options.clock ? this->options.clock : SystemTime),
           live_(this->options.live, clock_),
           content_(this->options.content),
-          saves_(this->options.folder) {
+          saves_(this->options.folder),
+          promo_(this->options.folder, live_) {
         content_.AddCalls(calls_);
         saves_.AddCalls(calls_);
+        promo_.AddCalls(calls_);
         AddBroadcastCalls(calls_, live_);
         Listen();
     }
@@ -205,6 +208,7 @@ private:
     LiveSettings live_;
     ContentService content_;
     SaveService saves_;
+    PromoService promo_;
     Calls calls_;
     std::mutex callsMutex_;
 

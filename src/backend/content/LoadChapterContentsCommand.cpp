@@ -5,6 +5,7 @@
 #include "backend/content/LoadingProgressTrackerProxy.h"
 #include "backend/content/PackageNames.h"
 #include "backend/content/RuntimeAssetManagementHelperProxy.h"
+#include "backend/remote/ABTests.h"
 #include "frame/common/Tolva.h"
 #include "frame/hub/CurrentGameStateProxy.h"
 #include "frame/hub/StoryBlocking.h"
@@ -19,6 +20,7 @@
 #include "platform/sdk/CrashReporter.h"
 #include "services/analytics/AnalyticsTimerMarkerMediator.h"
 #include "services/analytics/AnalyticsTopics.h"
+#include "services/analytics/FirstLaunchAnalyticsProxy.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "story/engine/ChapterController.h"
 #include "story/engine/ChapterProxies.h"
@@ -138,6 +140,9 @@ Task<> LoadChapterContentsCommand::FinishLoading(ChapterManifest chapter) {
     GetCurrentGameStateProxy(facade)->SetState(GameState::Chapter);
     SendNotification(InitializeLoadedBook);
     SendNotification(AnalyticsLoadedChapter, chapter);
+    const auto firstLaunch = GetFirstLaunchAnalyticsProxy.IfRegistered(facade);
+    if (firstLaunch && !GetABTestsProxy(facade)->Get<TutorialABTest>().IsEnabled())
+        firstLaunch->FirstLaunchCompleted();
 }
 
 void LoadChapterContentsCommand::ShowStoryScreen() {

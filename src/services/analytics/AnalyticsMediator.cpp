@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "backend/config/TimeServerProxy.h"
+#include "cloudsave/GameStateMetadataProxy.h"
+#include "cloudsave/ServerProfileHelperProxy.h"
 #include "frame/common/Tolva.h"
 #include "lobby/books/LobbyBookProxies.h"
 #include "platform/sdk/Analytics.h"
@@ -88,7 +90,9 @@ Task<Json> AnalyticsMediator::CollectDefaultParameters(int mask) {
     add(Parameter::PaymentStatus, "payment_Status", player, &PlayerPlaythroughProgressVO::hasBoughtSomething);
 
     if (mask & Parameter::DeviceId) {
-        payload["device_id"] = Device::uniqueIdentifier();  // CLOUD
+        const auto profile = GetServerProfileHelperProxy(facade);
+        co_await profile->deviceIdInitializationTask();
+        payload["device_id"] = profile->DeviceId();
     }
 
     const auto wallet = GetPlayerMonetaryDataProxy.IfRegistered(facade);
@@ -100,12 +104,9 @@ Task<Json> AnalyticsMediator::CollectDefaultParameters(int mask) {
 }
 
 void AnalyticsMediator::UpdateBackendUserProperties() const {
-    // The first events of a launch come before the player's record has been read.
-    const auto progress = GetPlayerPlaythroughProgressProxy.IfRegistered(facade);
-    if (!progress)
-        return;
-    const auto& player = progress->playerData();
+    const auto& player = GetPlayerPlaythroughProgressProxy(facade)->playerData();
     const auto books = GetLoadedLobbyBooksProxy.IfRegistered(facade);
+    const auto metadata = GetGameStateMetadataProxy.IfRegistered(facade);
     const Json properties{
         {"progress_level", player.totalChaptersPlayed},
         {"paid_amount", ToJson(player.totalMoneySpent)},
@@ -115,7 +116,7 @@ void AnalyticsMediator::UpdateBackendUserProperties() const {
         {"paid_times", player.paidTimes},
         {"diamonds_spent", player.diamondsSpent},
         {"platform", ApplicationPlatformString()},
-        {"is_developer", false},  // CLOUD
+        {"is_developer", metadata ? Json(metadata->data.isDeveloper) : Json()},
     };
     for (const auto& [name, value] : properties.items())
         CirraneAnalytics::SetUserProperty(name, AsText(value));

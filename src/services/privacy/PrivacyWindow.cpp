@@ -1,5 +1,6 @@
 #include "services/privacy/PrivacyWindow.h"
 
+#include "cloudsave/GameStateProxy.h"
 #include "frame/windows/messages/CustomMessageWindow.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "services/privacy/ResetUserProgressGDPRCommand.h"
@@ -8,7 +9,7 @@ namespace moonvale {
 
 void GDPRDataText::OnEnable() {
     auto& facade = Facade::GetInstance();
-    Text(node).SetText(EscapeMarkup(""));  // CLOUD
+    Text(node).SetText(EscapeMarkup(GetGameStateProxy(facade)->GetGDPRData()));
     facade.SendNotification(AnalyticsGDPRShowData);
 }
 

@@ -1,5 +1,6 @@
 #include "services/privacy/ResetUserProgressGDPRCommand.h"
 
+#include "cloudsave/ServerProfileHelperProxy.h"
 #include "frame/common/Tolva.h"
 #include "frame/hub/AppTopics.h"
 #include "frame/windows/messages/CommonMessagePanel.h"
@@ -38,7 +39,7 @@ Task<> ResetUserProgressGDPRCommand::Reset() {
 
 Task<bool> ResetUserProgressGDPRCommand::DeleteOnService() {
     try {
-        co_return true;  // CLOUD
+        co_return co_await GetServerProfileHelperProxy(facade)->DeleteUserDataAsync();
     } catch (const std::exception& failure) {
         Report(failure);
         co_return false;

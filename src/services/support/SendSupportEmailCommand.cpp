@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "backend/config/TimeServerProxy.h"
+#include "cloudsave/GameStateMetadataProxy.h"
+#include "cloudsave/ServerProfileHelperProxy.h"
 #include "lobby/books/LobbyBookProxies.h"
 #include "lobby/localization/LocalizationExtensions.h"
 #include "platform/device/Device.h"
@@ -50,7 +52,10 @@ std::string SendSupportEmailCommand::ServerTime() const {
 }
 
 std::string SendSupportEmailCommand::UserId() const {
-    return NotInitialized;  // CLOUD
+    const auto profile = GetServerProfileHelperProxy.IfRegistered(facade);
+    if (!profile)
+        return NotInitialized;
+    return profile->synchronizationEnabled() ? GetGameStateMetadataProxy(facade)->GetUserId() : "N/A";
 }
 
 }  // namespace moonvale

@@ -1,0 +1,4 @@
+import QtQuick
+import Moonvale
+
+Caption { horizontalAlignment: Qt.AlignLeft; fontSize: 22 }

@@ -1,0 +1,166 @@
+#include "services/debug/UIDebugSettingsWindow.h"
+
+#include <fmt/format.h>
+
+#include "backend/config/TimeServerProxy.h"
+#include "backend/remote/RemoteConfigMediator.h"
+#include "cloudsave/CloudSaveTopics.h"
+#include "frame/windows/messages/CommonMessagePanel.h"
+#include "frame/windows/messages/CustomMessageWindow.h"
+#include "lobby/startup/TrelkControllerMediator.h"
+#include "services/analytics/AnalyticsMediator.h"
+#include "services/debug/DebugProxies.h"
+#include "services/debug/PlaySpecificChapter.h"
+#include "services/support/SendSupportEmailCommand.h"
+#include "story/economy/EventTicketProxy.h"
+#include "story/economy/PlayerMonetaryDataProxy.h"
+#include "story/economy/PlayerPlaythroughProgressProxy.h"
+#include "story/engine/StoryTopics.h"
+#include "story/stage/RewardAnimation.h"
+
+namespace moonvale {
+namespace {
+
+std::string TimeOffsetText(TimeSpan offset) {
+    return fmt::format("(DD:HH:MM)\n{}{:02}:{:02}:{:02}", offset < TimeSpan() ? "-" : "", std::abs(offset.days()),
+                       std::abs(offset.hours()), std::abs(offset.minutes()));
+}
+
+Task<> ShowWhenFetched(Text label, Task<std::string> value) {
+    const auto text = co_await value;
+    if (label)
+        label.SetText(text);
+}
+
+}  // namespace
+
+UIDebugSettingsWindowMediator::UIDebugSettingsWindowMediator(Facade& facade,
+                                                             std::shared_ptr<UIDebugSettingsWindow> window)
+    : DialogMediator(facade, Name, std::move(window)) {
+    AddCommonTools(AddSection("UIDebugCommon", "Common"));
+    AddTicketTools(AddSection("EventTicketsDebugPanel", "Event tickets"));
+    AddPiggyBankTools(AddSection("PiggyBankDebugPanel", "Piggy bank"));
+    AddTimeOffsetTools(AddSection("TimeOffsetDebugPanel", "Time offset"));
+    AddRemoteConfigTools(AddSection("RemoteConfigABWindow", "Remote configuration"));
+    AddOtherTools(AddSection("UIDebugOther", "Other"));
+}
+
+UIDebugSection& UIDebugSettingsWindowMediator::AddSection(std::string_view name, std::string_view title) const {
+    return *Component::Attach<UIDebugSection>(Node::Instantiate("DebugSection", window->node.Find("debugRoot/content")),
+                                              name, title);
+}
+
+void UIDebugSettingsWindowMediator::AddCommonTools(UIDebugSection& section) {
+    using Wallet = PlayerMonetaryDataProxy;
+    const auto addSetter = [&](const char* name, const char* label, void (Wallet::*set)(int), int value) {
+        section.AddButton(name, label, [=, this] {
+            std::invoke(set, *GetPlayerMonetaryDataProxy(facade), value);
+            Synchronize();
+        });
+    };
+    addSetter("AddDiamondsDebugButton", "900 diamonds", &Wallet::SetDiamonds, 900);
+    addSetter("RemoveDiamondsDebugButton", "No diamonds", &Wallet::SetDiamonds, 0);
+    addSetter("AddKeysDebugButton", "15 keys", &Wallet::SetKeys, 15);
+    addSetter("RemoveKeysDebugButton", "No keys", &Wallet::SetKeys, 0);
+
+    section.AddButton("FinishChapter", "Finish the chapter", [this] {
+        Close();
+        SendNotification(StoryEnded, true);
+    });
+    section.AddToggle("ToggleAutoContinueDebugButton", "Auto-continue",
+                      [this](bool isOn) { GetDebugParametersProxy(facade)->SetAutoContinue(isOn); });
+    Component::Attach<PlaySpecificChapterPanel>(section.content, Guard([this] { Close(); }));
+}
+
+void UIDebugSettingsWindowMediator::AddTicketTools(UIDebugSection& section) {
+    using enum EventTicketType;
+    for (const auto& [name, type] :
+         {std::pair{"Outfit", OutfitTicket}, {"Hairstyle", HairstyleTicket}, {"Choice", ChoiceTicket}})
+        section.AddButton(fmt::format("Add{}Ticket", name), fmt::format("+1 {}", name),
+                          [this, type] { GetEventTicketProxy(facade)->AddTickets(type, 1); });
+}
+
+void UIDebugSettingsWindowMediator::AddPiggyBankTools(UIDebugSection& /*section*/) {}
+
+void UIDebugSettingsWindowMediator::AddTimeOffsetTools(UIDebugSection& section) {
+    const auto text = section.AddText("text", TimeOffsetText({}));
+    const auto shiftBy = [this, text](TimeSpan step) {
+        auto& offset = GetTimeServerProxy(facade)->debugTimeOffset;
+        offset = offset + step;
+        text.SetText(TimeOffsetText(offset));
+    };
+    for (const auto& [unit, step] : {std::pair{"day", TimeSpan::FromDays(1)},
+                                     {"hour", TimeSpan::FromHours(1)},
+                                     {"minute", TimeSpan::FromMinutes(1)}}) {
+        section.AddButton(fmt::format("minus-{}", unit), fmt::format("−1 {}", unit),
+                          [=] { shiftBy(TimeSpan() - step); });
+        section.AddButton(fmt::format("plus-{}", unit), fmt::format("+1 {}", unit), [=] { shiftBy(step); });
+    }
+    section.AddButton("reset", "Reset",
+                      [=, this] { shiftBy(TimeSpan() - GetTimeServerProxy(facade)->debugTimeOffset); });
+}
+
+void UIDebugSettingsWindowMediator::AddRemoteConfigTools(UIDebugSection& section) {
+    section.WhenShown([this, value = section.AddText("abValue")] {
+        value.SetText("A/B test value: " +
+                      EscapeMarkup(GetRemoteConfigMediator(facade)->GetAbIntegrationValue().value_or("")));
+    });
+    AddCopyableId(section, "idText", "Copy the token", [this] { return GetRemoteConfigMediator(facade)->GetID(); });
+    AddCopyableId(section, "installationIdText", "Copy the installation id",
+                  [] { return RemoteConfigService::GetInstallationTokenAsync(false); });
+    EnvironmentToggle(section.content, facade);
+    ConfigToggle(section.content, facade);
+}
+
+void UIDebugSettingsWindowMediator::AddOtherTools(UIDebugSection& section) {
+    section.AddText("DeviceInfoText",
+                    fmt::format("{}\n{}\n{}\n", Device::name(), Device::model(), Device::operatingSystem()));
+    section.AddText("DeviceModelDebugText", "Device model : " + Device::model());
+    const auto hash = Component::Attach<GitCommitHashLabel>(section.AddText("GitCommitHashLabel"));
+    section.AddButton("CopyCommitHash", "Copy the commit", [hash] { hash->Copy(); });
+
+    section.AddButton("AdsRewardAnimationDebugButton", "Reward animation", [this] {
+        const int diamonds = GetPlayerMonetaryDataProxy(facade)->totalDiamonds();
+        GetRewardAnimationMediator(facade)->FadeInAndShowReward(diamonds, diamonds + 5);
+    });
+    section.AddButton("CheckIntegration", "Check the publisher SDK", [this] { CheckIntegration(); });
+    section.AddButton("SendSupportEmailDebugButton", "Support e-mail", [this] { SendNotification(SendSupportEmail); });
+    section.AddButton("UpdateFirstOpenDateDebugButton", "First opened today", [this] { UpdateFirstOpenDate(); });
+    section.AddButton("ThrowTestException", "Throw an exception", [] { throw std::runtime_error("Test exception"); });
+}
+
+void UIDebugSettingsWindowMediator::AddCopyableId(UIDebugSection& section, std::string_view name,
+                                                  std::string_view title, std::function<Task<std::string>()> fetch) {
+    const auto id = section.AddText(name);
+    section.WhenShown([=] { ShowWhenFetched(id, fetch()); });
+    section.AddButton(fmt::format("copy-{}", name), title, [this, id] {
+        if (id.text().empty())
+            return Tell("Id hasn't loaded yet");
+        Device::CopyToClipboard(id.text());
+        Tell("Id successfully copied");
+    });
+}
+
+Task<> UIDebugSettingsWindowMediator::CheckIntegration() {
+    co_await GetTrelkControllerMediator(facade)->CheckIntegrationAsync();
+    GetCommonMessagePanelMediator(facade)->SetMessage("Integration checked. View result in log messages", true, false);
+}
+
+void UIDebugSettingsWindowMediator::UpdateFirstOpenDate() {
+    const auto player = GetPlayerPlaythroughProgressProxy(facade);
+    player->data.firstOpenDate = AnalyticsMediator::GetStringFromDate(GetTimeServerProxy(facade)->GetUtcDateNow());
+    player->Save();
+    Synchronize();
+    Tell("First open date is " + player->data.firstOpenDate + ". Restart the app to apply.");
+    Close();
+}
+
+void UIDebugSettingsWindowMediator::Synchronize() const {
+    SendNotification(SynchronizeGameState, SynchronizationRequestConfig::Important());
+}
+
+void UIDebugSettingsWindowMediator::Tell(std::string_view message) const {
+    GetCustomMessageWindowMediator(facade)->ShowMessage(message, "OK", {}, false, false);
+}
+
+}  // namespace moonvale

@@ -1,0 +1,85 @@
+#include "platform/device/Files.h"
+#include "story/economy/PlayerMonetaryDataProxy.h"
+#include "support/WindowTest.h"
+
+namespace moonvale::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+struct Support : GameTest {
+    void OpenFromSettings(const std::string& row) {
+        Launch();
+        Play("until Consent/Accept\ntap Consent/Accept\ngone UISplashLoadingScreen");
+        Launch();
+        Play("until UILobby/hs1\ntap UISettingsButtonPanel/button\ntap UISettings/" + row);
+    }
+
+    /// Confirms the code in the field, and closes the message that has to come of it.
+    void Confirm(const std::string& message) {
+        Play("tap UISupportCode/confirm\nenter\nuntil UICommonMessagePanel/message " + message +
+             "\nback\ngone UICommonMessagePanel");
+    }
+
+    int diamonds() const { return GetPlayerMonetaryDataProxy(facade)->totalDiamonds(); }
+};
+
+TEST_F(Support, TheQuestionnaireOpensAnEscapedMail) {
+    std::string url;
+    const auto listening = Device::urlOpened().Connect([&](const std::string& opened) { url = opened; });
+    options.live.clear();
+    Launch();
+    Play(R"(server down
+            until UIConnectionErrorWindow
+            tap UIConnectionErrorWindow/contactSupport
+            tap UISupportInfoWindow/when/answer#1
+            tap UISupportInfoWindow/when/answer#2
+            tap UISupportInfoWindow/descriptionInputField
+            type a+b &cc=x?é#%
+            legible
+            tap UISupportInfoWindow/send
+            tap UISupportMessageSentWindow/ok
+            gone UISupportMessageSentWindow
+            expect UIConnectionErrorWindow)");
+    EXPECT_THAT(url, MatchesRegex("mailto:\\?subject=Moonvale%20support&body=[A-Za-z0-9%._~-]+"));
+    EXPECT_THAT(
+        url, AllOf(HasSubstr("%28%20%20%29%20When%20the%20game%20starts%0A%28%2A%29%20When%20a%20chapter"),
+                   HasSubstr("a%2Bb%20%26cc%3Dx%3F%C3%A9%23%25%0A%0D%0AOS"), HasSubstr("State%3A%20Loading%20lobby")));
+}
+
+TEST_F(Support, ACodeIsGrantedOnceEvenWhenItsFirstAnswerIsLost) {
+    options.live = home / "live.json";
+    WriteFileAtomically(options.live, R"({"promoCodes": {"GIFT": {"diamonds": 25}, "GIFT?": "{broken"}})");
+    OpenFromSettings("supportCodeButton");
+    const int before = diamonds();
+
+    Play("tap UISupportCode/inputField\ntype GIF");
+    Confirm("don't know");
+    Play("type T \nfault drop-answer /consumePromoCode times 100");
+    Confirm("went wrong");
+    EXPECT_EQ(diamonds(), before);
+    Play("fault clear");
+    Confirm("accepted");
+    Play("type GIFT");
+    Confirm("already");
+    Play("type ?");
+    Confirm("went wrong");
+    EXPECT_EQ(diamonds(), before + 25);
+}
+
+TEST_F(Support, TheResetLeavesADataFolderAloneThatTheGameDidNotCreate) {
+    std::filesystem::remove_all(home / "data");
+    WriteFileAtomically(home / "data/thesis.txt", "mine");
+    OpenFromSettings("privacyButton");
+    Play(R"(tap UIPrivacy/reset
+            tap UICustomMessagePanel/positiveButton
+            until UICustomMessagePanel Not all data could be deleted
+            tap UICustomMessagePanel/positiveButton
+            closed)");
+    EXPECT_EQ(ReadFile(home / "data/thesis.txt"), "mine");
+}
+
+}  // namespace
+}  // namespace moonvale::test
