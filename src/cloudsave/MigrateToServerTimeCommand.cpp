@@ -5,6 +5,7 @@
 #include "backend/config/TimeServerProxy.h"
 #include "cloudsave/GameStateMetadataProxy.h"
 #include "frame/common/Tolva.h"
+#include "services/support/PromoCodesProxy.h"
 #include "story/economy/KeysRestorationProxy.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 
@@ -12,6 +13,11 @@ namespace moonvale {
 
 void MigrateToServerTimeCommand::Execute(const Notification&) {
     const DateTime serverUtc = GetTimeServerProxy(facade)->GetUtcDateNow(), deviceUtc = GetDeviceTimeUtc();
+
+    const auto promoCodes = GetPromoCodesProxy(facade);
+    for (auto& [code, request] : promoCodes->data.cachedGuidsMap)
+        request.created = GetTimeAfterMigration(request.created, serverUtc, deviceUtc);
+    promoCodes->Save();
 
     const auto keys = GetKeysRestorationProxy(facade);
     keys->data.SetStartedRestoringTime(GetTimeAfterMigration(keys->data.startedRestoringTime(), serverUtc, deviceUtc));

@@ -39,8 +39,8 @@ Tile {
             Picture { anchors.centerIn: parent; width: 72; height: 72; source: "moon"; opacity: 0.4 }
             Picture { objectName: "bookPreview"; anchors.fill: parent; fit: Picture.Cover; radius: 16 }
         }
-        Heading { objectName: "currentBook"; height: 78; fontSize: 28 }
-        Caption { objectName: "currentChapter"; height: 36 }
+        Heading { objectName: "currentBook"; height: 52; fontSize: 28 }
+        Caption { objectName: "currentChapter"; height: 44; verticalAlignment: Qt.AlignTop }
         Row {
             spacing: 8
 

@@ -82,6 +82,31 @@ TEST_F(PartialSynchronization, AFailureAtAnyStepOfAConflictIsMadeGoodByTheTick) 
     }
 }
 
+TEST_F(PartialSynchronization, AChapterReadThroughOutagesReachesTheService) {
+    Play("tap Consent/Accept");
+    Start("phone");
+    Play("until UILobby/ll1\ntap UILobby/ll1\ntap UIBookPreviewWindow/playAnewButton");
+    const int diamonds = Diamonds();
+
+    for (auto [fault, reading] :
+         {std::pair{"503", "read"},
+          {"drop-answer", "tap UIStory/choice1\nread"},
+          {"drop-answer", "tap UIStory/choice1\nread One for every winter"},
+          {"drop", "read\nuntil UIStory/message The Ministry uses\nread undelivered post\nread"},
+          {"cut", "tap UIStory/choice1\nread\nuntil UIGiftBoxPanel/counter"}}) {
+        SCOPED_TRACE(reading);
+        Inject(std::string(fault) + " /sync/ always");
+        Play(reading + std::string("\nwait 12"));
+        EXPECT_THAT(TakeCalls(), Not(IsEmpty()));
+        StartServices();
+        Play("focus off\nfocus on\nwait 12");
+        EXPECT_THAT(Unsaved(), IsEmpty());
+    }
+    Start("tablet");
+    EXPECT_EQ(Diamonds(), diamonds - 15 + 1);
+    EXPECT_TRUE(BookProgressUtility::GetChapterProgressFor("ll1").value().hasCompleted);
+}
+
 TEST_F(PartialSynchronization, AfterAFailedStartTheFirstUploadIsAFullOne) {
     BookProgressUtility::SetChapterProgressFor("ll1", {{.hasCompleted = true}});
     Inject("404 /sync/getState");

@@ -2,6 +2,7 @@
 #include "cloudsave/MigrateToServerTimeCommand.h"
 #include "cloudsave/PartialDistributionProxy.h"
 #include "cloudsave/SaveStateDataConverter.h"
+#include "services/support/PromoCodesProxy.h"
 #include "story/economy/KeysRestorationProxy.h"
 
 namespace moonvale::test {
@@ -35,6 +36,7 @@ TEST_F(SaveState, TravelsUnderItsKeysInTheirOrderAndForms) {
                                                  "viewedPromoWindows",
                                                  "isRestoring",
                                                  "kr_ticks",
+                                                 "cachedGuidsMap",
                                                  "partialDistributionData",
                                                  "__version",
                                                  "last_saved",
@@ -47,8 +49,10 @@ TEST_F(SaveState, TravelsUnderItsKeysInTheirOrderAndForms) {
 
     BookProgressUtility::SetPlayerOverallDataFor("hs1", PlayerOverallDataVO());
     BookProgressUtility::SetPremiumContentDataFor("hs1", PremiumContentSaveDataVO());
+    GetPromoCodesProxy(facade)->data.cachedGuidsMap["CODE"] = {"id", DateTime(2026, 3, 2, 0, 0, 0, DateTimeKind::Utc)};
     ReadAndUpload("{}");
     TakeCalls();
+    EXPECT_EQ(LastUpload().at("cachedGuidsMap"), R"({"CODE":{"guid":"id","created":"2026-03-02T00:00:00.0000000Z"}})");
     EXPECT_THAT(KeysOf(*LastUpload().GetBook("hs1")), ElementsAreArray({"chapterNumber",
                                                                         "chapterVersion",
                                                                         "hasAlreadyStarted",

@@ -7,11 +7,9 @@ namespace moonvale {
 struct PromoCodeGuidVO {
     std::string guid;
     /// When it was made, on the server's clock.
-    std::int64_t _ticks = 0;
-
-    DateTime created() const { return DateTime(_ticks, DateTimeKind::Utc); }
+    DateTime created;
 };
-BOOST_DESCRIBE_STRUCT(PromoCodeGuidVO, (), (guid, _ticks))
+MOONVALE_RECORD(PromoCodeGuidVO, guid, (created, InFileAsTicks("_ticks")))
 
 struct PromoCodesCacheVO {
     OrderedMap<PromoCodeGuidVO> cachedGuidsMap;
