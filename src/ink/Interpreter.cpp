@@ -37,7 +37,7 @@ void Interpreter::Step() {
 
 void Interpreter::Spend(std::size_t work) {
     spent_ += work;
-    if (spent_ > limits_.workPerLine)
+    if (isExhausted())
         throw Error("Endless loop: the story runs on without finishing a line");
 }
 

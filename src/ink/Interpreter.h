@@ -23,6 +23,7 @@ public:
 
     /// Counts work against the line's budget.
     void Spend(std::size_t work);
+    bool isExhausted() const { return spent_ > limits_.workPerLine; }
 
 private:
     // Interpreter.cpp: instructions, the evaluation stack and output.

@@ -20,8 +20,9 @@ public:
                 interpreter_.Step();
             } while (!HasPassedLineEnd() && flow_.canContinue());
         } catch (const Error& fault) {
-            // A fault beyond the line break belongs to the next line, which will meet it again.
-            if (!lineEnd_)
+            // A fault beyond the line break belongs to the next line, which will meet it again. But a loop that
+            // prints only blanks would hand out empty lines for ever, each at the price of a whole budget.
+            if (!lineEnd_ || (interpreter_.isExhausted() && lineEnd_->textLength <= 1))
                 Fail(fault.what(), position);
         }
         if (lineEnd_)
@@ -87,6 +88,7 @@ private:
     }
 
     [[noreturn]] void Fail(const std::string& message, Position position) {
+        ForgetLineEnd();
         interpreter_.EndStory();
         flow_.assignedGlobals.clear();
         throw Error(message + " (at " + PathOf(position) + ")");

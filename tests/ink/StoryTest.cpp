@@ -134,6 +134,7 @@ TEST(InkStory, AFaultInTheScriptFailsItsOwnLineAndEndsTheStory) {
         {"remainder", "Division by zero"},
         {"spins", "Endless loop"},
         {"glues", "Endless loop"},
+        {"blanks", "Endless loop"},
         {"doubles", "Endless loop"},
         {"offers", "Endless loop"},
         {"recurses", "Endless recursion"},

@@ -99,26 +99,30 @@ void LoadChapterContentsCommand::ShowLoadingScreen(const ChapterManifest& chapte
     GetTopMenuPanelMediator(facade)->SetPanelActive(false, false);
 }
 
-/// The order of the windows is the order they are drawn in, and the order they hear notifications in.
+/// The order of the windows is the order they are drawn in, and the order they hear notifications in. The work is
+/// spread over a few frames so that the loading screen keeps moving.
 Task<> LoadChapterContentsCommand::BuildStoryScreen(ChapterManifest chapter) {
     facade.Register<CurrentChapterManifestProxy>(chapter);
     facade.Register<LastChoiceClickedIndexProxy>();
+    co_await NextFrame();
     LoadAndRegisterWindowIfNotPresent<UIStoryMediator>(facade);
+    co_await NextFrame();
     LoadAndRegisterWindowIfNotPresent<BackgroundsMediator>(facade, true, Scene::world());
     LoadAndRegisterWindowIfNotPresent<NameInputMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<ShowItemPanelMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<StoryMenuHidingMediator>(facade);
+    co_await NextFrame();
     LoadAndRegisterWindowIfNotPresent<ChooseItemWindowMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<CallAndClosetButtonsPanelMedator>(facade);
     LoadAndRegisterWindowIfNotPresent<TapToContinuePanelMediator>(facade, true);
     LoadAndRegisterWindowIfNotPresent<StoryTopMenuPanelMediator>(facade);
+    co_await NextFrame();
     LoadAndRegisterWindowIfNotPresent<GiftBoxPanelMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<RandomRewardAnimationWindowMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<FeedbackPopupMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<StatsPopupMediator>(facade, true);
     GetChapterLoadingScreenMediator(facade)->ShowAtTop();
     GetShowItemPanelMediator(facade)->panel->ResetToFadeOutPosition();
-    co_return;
 }
 
 Task<> LoadChapterContentsCommand::FinishLoading(ChapterManifest chapter) {

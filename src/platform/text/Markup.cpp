@@ -112,7 +112,7 @@ StyledText ParseMarkup(std::string_view markup) {
                 continue;
             }
         }
-        const bool isEscape = source[i] == TagBreaker && i > 0 && source[i - 1] == U'<';
+        const bool isEscape = source[i] == TagBreaker;
         if (!isEscape && source[i] != U'\r')
             text.Append(source[i], tags.style());
     }

@@ -17,7 +17,6 @@ protected:
     virtual bool isPremium() const { return false; }
     virtual bool hasBought() const { return false; }
     virtual int premiumPrice() const { return 0; }
-    virtual bool syncImportant() const { return true; }
     virtual bool ignoreDiscounts() const { return false; }
     /// The source that the instant offer reports.
     virtual std::string_view premiumItemType() const = 0;
@@ -27,6 +26,7 @@ protected:
     virtual void PurchaseInitialized() = 0;
     /// The item is free, or the player's by now.
     virtual void FinishCommand() = 0;
+    /// Records the item with the book's premium content, which also sends the purchase to the save service at once.
     virtual void AddPremiumItemToPlayer() = 0;
     virtual void SendAnalyticsSpentDiamonds(int free, int purchased) = 0;
     virtual void SendAnalyticsPurchaseDiamondsRequested() = 0;

@@ -10,6 +10,7 @@
 #include "story/engine/BookProgressUtility.h"
 #include "story/engine/CurrentChapterCustomStateProxy.h"
 #include "story/engine/InkStoryProxy.h"
+#include "story/engine/InkStoryStateProxy.h"
 #include "story/stage/Backgrounds.h"
 #include "story/stage/ChoiceTimerMediator.h"
 #include "story/stage/FeedbackPopup.h"
@@ -122,6 +123,9 @@ void InitializeLoadedChapterCommand::Start(bool forceContinue) {
 void SaveChapterProgressCommand::Execute(const Notification&) {
     const ChapterManifest chapter = GetCurrentChapterManifestProxy(facade)->manifest();
     GetPlayerOverallDataProxy(facade)->Save(chapter);
+    // The book has moved on by now, and its next chapter must not find this one's state.
+    if (GetInkStoryStateProxy(facade)->state().currentState == InkStoryStateVO::State::StoryEnd)
+        return;
     const StoryStateJsonDataVO story{.stateJson = GetInkStoryProxy(facade)->savableStateJson(),
                                      .lastSavedVersion = chapter.version,
                                      .lastOpenedLanguageCode = ScriptLanguage(facade, chapter)};

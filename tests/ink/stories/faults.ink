@@ -17,6 +17,9 @@ Before.
 === glues
 x<>
 -> glues
+=== blanks
+{" "}
+-> blanks
 === doubles
 ~ text = text + text
 -> doubles

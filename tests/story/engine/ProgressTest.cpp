@@ -1,0 +1,64 @@
+#include "story/audio/AudioMediators.h"
+#include "story/engine/BookProgressUtility.h"
+#include "story/engine/ChapterTest.h"
+
+namespace moonvale::test {
+namespace {
+
+using Progress = ChapterTest;
+
+TEST_F(Progress, ResumingReplaysLinesWithoutCountingThemTwice) {
+    Begin("counting");
+    Play("read\ntap UIStory/choice1\nread Trust 1, key, true.");
+    KillAndResume();
+    Play("read Trust 1, key, true.\nread Think.\nfocus off");
+    KillAndResume();
+    Play("read Think.");
+    EXPECT_TRUE(GetMusicPlayerMediator(facade)->player->currentClip());
+    Play("read\nuntil UIStory/timer\nuntil UIStory/message Ran.\nnoerrors");
+}
+
+TEST_F(Progress, ASavedStateIsUsedOnlyWhenItFitsAndLoads) {
+    using Saved = StoryStateJsonDataVO;
+    const std::pair<std::function<void(Saved&)>, bool> cases[] = {
+        {[](Saved& saved) { saved.lastSavedVersion.patch += 5; }, true},
+        {[](Saved& saved) { saved.lastOpenedLanguageCode = ""; }, true},
+        {[](Saved& saved) { ++saved.lastSavedVersion.minor; }, false},
+        {[](Saved& saved) { saved.lastOpenedLanguageCode = "de"; }, false},
+        {[](Saved& saved) { saved.stateJson.resize(40); }, false},
+    };
+    Begin("counting");
+    Play("read\ntap UIStory/choice1\nread Think.");
+    GoHome();
+    const Saved original = BookProgressUtility::GetStoryStateFor(Book).value();
+    const auto stage = BookProgressUtility::GetCustomStateFor(Book);
+
+    for (const auto& [change, isUsed] : cases) {
+        Saved saved = original;
+        change(saved);
+        BookProgressUtility::SetStoryStateFor(Book, saved, stage);
+        Resume();
+        Play(isUsed ? "until UIStory/message Think." : "until UIStory/message Start.");
+        EXPECT_EQ(BookProgressUtility::GetCustomStateFor(Book)->isChoiceTimerActive, isUsed);
+        GoHome();
+    }
+}
+
+TEST_F(Progress, AFinishedChapterMovesTheBookOnAndHandsItsVariablesOver) {
+    Begin("counting");
+    Play("read\ntap UIStory/choice1\nread\ntap UIStory/choice1\nuntil UIGiftBoxPanel/box");
+    EXPECT_EQ(diamonds(), 101);
+    facade.SendNotification(SaveChapterProgress);
+    EXPECT_FALSE(BookProgressUtility::GetStoryStateFor(Book));
+    facade.SendNotification(UnloadStoryAndGoToLobby, true);
+    Play("until UIBookPreviewWindow/progressText Chapter 2\ngone UISplashLoadingScreen");
+
+    const auto player = BookProgressUtility::GetPlayerOverallDataFor(Book).value();
+    EXPECT_EQ(player.lastChapterOutfit, "ch1_travel");
+    EXPECT_EQ(player.chapterResetVariablesMapping.at("trust"), "1");
+
+    Play("tap UIBookPreviewWindow/playAnewButton\nread\ntap UIStory/choice1\nread Trust 2, key, true.\nnoerrors");
+}
+
+}  // namespace
+}  // namespace moonvale::test

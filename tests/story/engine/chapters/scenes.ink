@@ -1,0 +1,68 @@
+// Played on the stage of the first book's first chapter. A test sets `scene` to one of the knots.
+LIST clues = letter, key
+VAR scene = -> counting
+VAR player_name = "Anna"
+VAR rival_name = ""
+VAR trust = 0
+-> scene
+
+=== commands_before_choices
+CMD Dance
+Stranger: Nobody knows me.
+Wren: One.
+Wren: Two.
+CMD Breadcrumb 1
+* [ID first First]
+- CMD FadeToBG Station
+* [ID second Second]
+- Wren: Three.
+Wren: Four.
+-> END
+
+=== prices
+Wren: Well?
++ [PRICE_TIER 3 ID kiss Kiss]
++ [PRICE_TIER 299 ID elope Elope]
++ [ID wait Wait]
+- Wren: Again.
+-> prices
+
+=== broken_script
+Wren: Fine so far.
+Wren: {1 / trust}
+-> END
+
+=== broken_price
+Wren: Fine so far.
+* [PRICE_TIER three ID kiss Kiss] -> END
+
+=== counting
+CMD PlayMusic nocturne
+Wren: Start.
+* [ID go Go]
+- ~ trust++
+~ clues += key
+Wren: Trust {trust}, {clues}, {clues ? key}.
+CMD TimerStart 5 2
+Wren: Think.
+Wren: Now!
+* [ID stay Stay]
+* [ID run Run] Wren: Ran.
+- -> END
+
+=== names
+CMD EnterName player_name What is your name?
+Player: I am {player_name}.
+CMD EnterName rival_name And your rival's?
+Wren: Beware of {rival_name}.
+Wren: Still {rival_name}.
+-> END
+
+=== things
+CMD ShowItem Brass_Key
+CMD StartChooseItem Which one?
++ [ID left BRASS_KEY]
++ [ID right Brass_Key]
+- CMD RandomReward gift Diamonds 5
+Wren: Lucky.
+-> things
