@@ -67,7 +67,7 @@ TEST_F(Packer, MakesPackagesThatTheGameReads) {
     EXPECT_EQ(ann->storyNameId, "Ann");
     EXPECT_EQ(ann->bodyPosition.size, (Vec2{3, 4}));
     EXPECT_EQ(ann->bodySprite.width(), 40);
-    EXPECT_NE(ann->bodyAlphaSprite, ann->bodySprite);
+    EXPECT_EQ(ann->bodyAlphaSprite, ann->bodySprite) << "the pair arrives joined";
     EXPECT_EQ(ann->GetAlphaSpriteForFacialExpression("happy").height(), 20);
     EXPECT_FALSE(ann->hairSprite);
 

@@ -63,8 +63,8 @@ TEST_F(WebClient, BacksOffWhileTheProbeIsSilent) {
     ServerClient::Configure({services().url() + "/probe"});
     Inject("stall /probe always");
     Inject("503 /remoteConfig times 2");
-    // An attempt is seen to have ended at the next poll, and the jitter adds up to as much again.
-    EXPECT_THAT(GapsOf(Get()), ElementsAre(DoubleNear(2.16, 0.07), DoubleNear(4.16, 0.07)));
+    // The jitter adds up to a tenth of a second.
+    EXPECT_THAT(GapsOf(Get()), ElementsAre(DoubleNear(2.07, 0.07), DoubleNear(4.07, 0.07)));
 
     ExponentialRequestDelayManager delays;
     for (auto [attemptsMade, least] : {std::pair{1, 2000}, {2, 4000}, {3, 8000}, {4, 10000}})
@@ -74,7 +74,7 @@ TEST_F(WebClient, BacksOffWhileTheProbeIsSilent) {
 TEST_F(WebClient, TimesOutAStallAndRetriesAsSoonAsTheProbeAnswers) {
     Inject("stall /remoteConfig");
     const auto operation = Get();
-    EXPECT_THAT(GapsOf(operation), ElementsAre(DoubleNear(50.2, 0.15)));
+    EXPECT_THAT(GapsOf(operation), ElementsAre(DoubleNear(50.1, 0.15)));
     EXPECT_EQ(operation.Result(), R"({"values":{}})");
     EXPECT_THAT(TakeLog(LogLevel::Warning),
                 ElementsAre(HasSubstr("[Attempt 1] An error occurred when sending a web "

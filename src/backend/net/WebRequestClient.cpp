@@ -143,7 +143,9 @@ Task<WebRequestResult> WebRequestClient::GetResponseResultAsync(WebRequestPtr re
                                 RequestFreezeCheckTimeout, request->url()));
                 Facade::GetInstance().SendNotification(RequestFreezeNotification, request->url());
             }
-            co_await requestDelayManager_->Wait(PollMilliseconds);
+            // A launch is a chain of small requests; sitting out the interval after each would be most of its time.
+            const Task<> interval = requestDelayManager_->Wait(PollMilliseconds);
+            co_await WaitUntil([&] { return interval.done() || request->state().isDone; });
         }
     } catch (const std::exception& failure) {
         Tolva::LogError(failure.what());

@@ -81,10 +81,10 @@ AssetBundle::Sprites AssetBundle::DecodeSprites(const Assets& assets) {
     for (const PackedAsset& asset : assets)
         if (asset.type == PackedAsset::Picture)
             sprites.emplace(asset.name, Sprite::Decode(asset.data, asset.name));
-    // A sprite remembers the joined picture, so the main thread won't have to make it.
-    for (const auto& [name, colour] : sprites)
+    // Both halves of a pair become the joined picture: the main thread won't have to make it, and it is held once.
+    for (auto& [name, colour] : sprites)
         if (const auto alpha = sprites.find(name + "_alpha"); alpha != sprites.end())
-            colour.WithAlpha(alpha->second);
+            alpha->second = colour = colour.WithAlpha(alpha->second);
     return sprites;
 }
 

@@ -41,6 +41,7 @@ struct HeadlessWindow::Parts {
     QQuickWindow window{&control};
     Scene scene{window};
     bool needsDrawing = true;
+    double inputTime = 0;
 
     QPointF ToWindow(Vec2 point) const {
         const auto& canvas = Scene::canvas().item();
@@ -51,7 +52,9 @@ struct HeadlessWindow::Parts {
         const auto at = ToWindow(point);
         QMouseEvent event(type, at, at, at, button, held, Qt::NoModifier);
         event.setTimestamp(Milliseconds() + 1);
+        const auto began = std::chrono::steady_clock::now();
         QCoreApplication::sendEvent(&window, &event);
+        inputTime += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     }
 
     void SendKey(int key, const QString& text = {}) {
@@ -134,6 +137,8 @@ Color HeadlessWindow::PixelAt(Vec2 point) {
     Draw();
     return Color::Rgb(parts_->picture.pixel(parts_->ToWindow(point).toPoint()));
 }
+
+double HeadlessWindow::TakeInputTime() { return std::exchange(parts_->inputTime, 0); }
 
 std::optional<std::string> HeadlessWindow::TextOf(const Node& node) {
     const auto& item = node.item();

@@ -36,6 +36,9 @@ public:
     void SavePicture(const std::filesystem::path& file);
     Color PixelAt(Vec2 point);
 
+    /// The real seconds spent handling pointer events since the last call.
+    double TakeInputTime();
+
     /// Whether the node is a label or a text field, and what it shows.
     static std::optional<std::string> TextOf(const Node& node);
     static bool IsLabel(const Node& node);

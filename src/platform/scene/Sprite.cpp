@@ -14,10 +14,6 @@ struct Sprite::Data {
     /// The picture's file, until it is decoded.
     std::string encoded;
     std::once_flag decoding;
-
-    std::mutex mutex;
-    std::weak_ptr<Data> joinedAlpha;
-    Sprite joined;
 };
 
 Sprite::Sprite(QImage image, std::string name) : data_(std::make_shared<Data>()) {
@@ -42,16 +38,11 @@ Sprite Sprite::DecodeWhenNeeded(std::string bytes, std::string name) {
 }
 
 Sprite Sprite::WithAlpha(const Sprite& alpha) const {
-    if (!data_ || !alpha)
+    if (!data_ || !alpha || alpha == *this)
         return *this;
-    const std::lock_guard lock(data_->mutex);
-    if (data_->joinedAlpha.lock() != alpha.data_) {
-        QImage joined = image();
-        joined.setAlphaChannel(alpha.image().convertToFormat(QImage::Format_Grayscale8).scaled(joined.size()));
-        data_->joined = Sprite(joined.convertToFormat(QImage::Format_ARGB32_Premultiplied), name());
-        data_->joinedAlpha = alpha.data_;
-    }
-    return data_->joined;
+    QImage joined = image();
+    joined.setAlphaChannel(alpha.image().convertToFormat(QImage::Format_Grayscale8).scaled(joined.size()));
+    return Sprite(joined.convertToFormat(QImage::Format_ARGB32_Premultiplied), name());
 }
 
 int Sprite::width() const { return image().width(); }

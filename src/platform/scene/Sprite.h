@@ -26,8 +26,8 @@ public:
     /// Main thread only.
     static Sprite BuiltIn(std::string_view name);
 
-    /// This picture with the brightness of `alpha` as its opacity. The result is remembered, so a pair that was joined
-    /// off the main thread costs nothing when it is shown.
+    /// This picture with the brightness of `alpha` as its opacity. A pair that has been joined already is the same
+    /// sprite twice, and costs nothing.
     Sprite WithAlpha(const Sprite& alpha) const;
 
     explicit operator bool() const { return data_ != nullptr; }

@@ -182,12 +182,15 @@ void Driver::RunLine(const std::string& line) {
     const auto entry = verbs_.find(verb);
     Require(entry != verbs_.end(), "unknown verb");
     entry->second.verb(arguments);
-    if (!exceptions_.empty())
-        throw std::runtime_error("uncaught exception: " + std::exchange(exceptions_, {}).front());
+    ThrowIfAnythingWasUncaught();
 }
 
 void Driver::Step() {
-    window_.Step();
+    stepper_();
+    ThrowIfAnythingWasUncaught();
+}
+
+void Driver::ThrowIfAnythingWasUncaught() {
     if (!exceptions_.empty())
         throw std::runtime_error("uncaught exception: " + std::exchange(exceptions_, {}).front());
 }

@@ -25,6 +25,8 @@ public:
     void Run(const std::string& script);
 
     void Step();
+    /// Replaces how a frame is run; by default, on the virtual clock and without drawing.
+    void SetStepper(std::function<void()> stepper) { stepper_ = std::move(stepper); }
     void Wait(double seconds);
     /// Runs frames until `condition` holds; false when it does not within `seconds`.
     bool WaitFor(const std::function<bool()>& condition, double seconds);
@@ -47,9 +49,11 @@ private:
     void AddInputVerbs();
     void AddCheckingVerbs();
     void RunLine(const std::string& line);
+    void ThrowIfAnythingWasUncaught();
     void Monkey(int inputs);
 
     HeadlessWindow& window_;
+    std::function<void()> stepper_ = [this] { window_.Step(); };
     std::map<std::string, Entry, std::less<>> verbs_;
     std::vector<std::string> errors_;
     std::vector<std::string> exceptions_;
