@@ -62,6 +62,18 @@
 #include "story/economy/SimpleExclusivesStorageProxy.h"
 #include "story/stage/ChoiceTimerMediator.h"
 #include "story/stage/ViewFader.h"
+#include "cloudsave/DeviceUtility.h"
+#include "platform/sdk/LocalAdSdks.h"
+#include "shop/ads/AdMediationMediator.h"
+#include "shop/ads/AdsShowSaveDataProxy.h"
+#include "shop/ads/InterstitialAdsProxy.h"
+#include "shop/ads/OfferwallMediator.h"
+#include "shop/ads/RewardedAdsProxy.h"
+#include "shop/catalogue/PurchaseExecutor.h"
+#include "shop/offers/GlimmerfenPromo.h"
+#include "shop/offers/MultiOfferProxy.h"
+#include "shop/offers/SaleHelperProxy.h"
+#include "shop/piggybank/PiggyBankProxy.h"
 
 namespace moonvale {
 namespace {
@@ -70,7 +82,8 @@ constexpr const char* Environment = "PROD";
 
 }  // namespace
 
-MainController::MainController(DebugTools debugTools) : debugTools_(debugTools) {
+MainController::MainController(DebugTools debugTools) : debugTools_(debugTools), adMediation_(std::make_shared<LocalAdMediationSdk>()) {
+    DeviceUtility::SetAdvertiserId(adMediation_->advertiserId());
     proxies_.AddAndRegister<EnvironmentProxy>();
     proxies_.AddAndRegister<TimeServerProxy>();
 
@@ -119,12 +132,14 @@ void MainController::CreateAndRegisterMediators() {
     mediators_.AddAndRegister<TrelkControllerMediator>(std::make_shared<LocalPublisherSdk>());
     mediators_.AddAndRegister<SocialSdkMediator>();
     mediators_.AddAndRegister<RoutineRunnerMediator>();
+    mediators_.AddAndRegister<OfferwallMediator>(std::make_shared<LocalOfferwallSdk>());
     mediators_.AddAndRegister<ViewFaderMediator>();
     mediators_.AddAndRegister<MusicPlayerMediator>();
     mediators_.AddAndRegister<MusicMixerGroupMediator>();
     mediators_.AddAndRegister<AudioCallsPlayerMediator>();
     mediators_.AddAndRegister<ChoiceTimerMediator>();
     mediators_.AddAndRegister<ViewManagerMediator>();
+    mediators_.AddAndRegister<AdMediationMediator>(adMediation_);
     mediators_.AddAndRegister<WindowSynchronizerMediator>();
 }
 
@@ -133,6 +148,7 @@ void MainController::CreateAndRegisterCommands() {
     commands_.AddAndRegister<LoadFirstChosenLandingBookCommand>();
     commands_.AddAndRegister<OnLobbyLoadingCompletedCommand>();
     commands_.AddAndRegister<TickerCommand>();
+    commands_.AddAndRegister<InitializeAdMediationCommand>();
     commands_.AddAndRegister<LaunchKeysRestorationProcessCommand>();
     commands_.AddAndRegister<RegisterOneSecondPassedCallbackCommand>();
     commands_.AddAndRegister<CheckIfKeysRestoredCommand>();
@@ -146,6 +162,7 @@ void MainController::CreateAndRegisterCommands() {
     commands_.AddAndRegister<ResetBookCommand>();
     commands_.AddAndRegister<ResetChapterCommand>();
     commands_.AddAndRegister<OnApplicationFocusChangedCommand>();
+    commands_.AddAndRegister<OnApplicationPauseStatusChangedCommand>();
     commands_.AddAndRegister<UnloadLobbyCommand>();
     commands_.AddAndRegister<UnloadStoryCommand>();
     commands_.AddAndRegister<UnlockAndPlayChapterCommand>();
@@ -157,6 +174,8 @@ void MainController::CreateAndRegisterCommands() {
     commands_.AddAndRegister<ReloadBundlesAndOpenCurrentChapterCommand>();
     commands_.AddAndRegister<ClearBundlesCacheAndReloadLobbyCommand>();
     commands_.AddAndRegister<ResetUserProgressGDPRCommand>();
+    commands_.AddAndRegister<RewardedAdCommand>();
+    commands_.AddAndRegister<ShowInterstitialAdCommand>();
     commands_.AddAndRegister<SynchronizeGameStateCommand>();
     commands_.AddAndRegister<CloseApplicationCommand>();
     commands_.AddAndRegister<InitializeServicesCommand>();
@@ -164,6 +183,8 @@ void MainController::CreateAndRegisterCommands() {
     commands_.AddAndRegister<MigrateToServerTimeCommand>();
     commands_.AddAndRegister<SendSupportEmailCommand>();
     commands_.AddAndRegister<PlaySpecificChapterDebugCommand>();
+    commands_.AddAndRegister<TryShowPiggyBank>();
+    commands_.AddAndRegister<GrantShopItemCommand>();
 }
 
 void MainController::CreateAndRegisterProxies() {
@@ -175,22 +196,30 @@ void MainController::CreateAndRegisterProxies() {
     proxies_.AddAndRegister<CurrentGameStateProxy>();
     proxies_.AddAndRegister<PlayerMonetaryDataProxy>();
     proxies_.AddAndRegister<CurrentSplashLoadingProgressProxy>();
+    proxies_.AddAndRegister<PurchaseExecutorsProxy>();
     proxies_.AddAndRegister<PlayerPlaythroughProgressProxy>();
     StartLoadingMarker();
     proxies_.AddAndRegister<PlayerOverallDataProxy>();
     proxies_.AddAndRegister<PremiumContentSaveDataProxy>();
+    proxies_.AddAndRegister<AdsShowSaveDataProxy>();
+    proxies_.AddAndRegister<SaleHelperProxy>();
     proxies_.AddAndRegister<PromoCodesProxy>();
     proxies_.AddAndRegister<RuntimeAssetManagementHelperProxy>(
         debugTools_ == DebugTools::Off ? Environment : DebugEnvironment::Get());
+    proxies_.AddAndRegister<RewardedAdsProxy>();
     proxies_.AddAndRegister<PopupsQueueProxy>();
     proxies_.AddAndRegister<SimpleExclusivesStorageProxy>();
+    proxies_.AddAndRegister<PiggyBankProxy>();
     proxies_.AddAndRegister<EventTicketProxy>();
     proxies_.AddAndRegister<DiscountsProxy>();
+    proxies_.AddAndRegister<MultiOfferProxy>();
     proxies_.AddAndRegister<ConfigServerDataProxy>(platform, Environment,
                                                    platform + "|" + Device::applicationVersion());
     proxies_.AddAndRegister<BroadcastsProxy>();
     proxies_.AddAndRegister<BroadcastsFlagsProxy>();
+    proxies_.AddAndRegister<InterstitialAdsProxy>();
     facade_.Register<PartialDistributionProxy>();
+    facade_.Register<GlimmerfenPromoProxy>();
     proxies_.AddAndRegister<LocalizationProxy>(Device::systemLanguage());
     proxies_.AddAndRegister<GameStateMetadataProxy>();
     proxies_.AddAndRegister<ServerProfileHelperProxy>();

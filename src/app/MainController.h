@@ -3,6 +3,7 @@
 #include "app/LaunchOptions.h"
 #include "frame/hub/Holders.h"
 #include "platform/async/Task.h"
+#include "platform/sdk/AdMediationSdk.h"
 
 namespace moonvale {
 
@@ -30,6 +31,7 @@ private:
     void ShowEnvironmentRibbon();
 
     DebugTools debugTools_;
+    std::shared_ptr<AdMediationSdk> adMediation_;
     Facade& facade_ = Facade::GetInstance();
     Mediators mediators_{facade_};
     Commands commands_{facade_};

@@ -8,10 +8,17 @@
 #include "services/support/PromoCodesProxy.h"
 #include "story/economy/KeysRestorationProxy.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
+#include "shop/ads/AdsShowSaveDataProxy.h"
 
 namespace moonvale {
 
 void MigrateToServerTimeCommand::Execute(const Notification&) {
+    const auto ads = GetAdsShowSaveDataProxy(facade);
+    if (const auto today = GetTimeServerProxy(facade)->GetDateNow().date(); ads->adsShowData().GetLastViewUtcDateTime() > today) {
+        ads->adsShowData().UpdateLastViewUtcDate(today);
+        ads->Save();
+    }
+
     const DateTime serverUtc = GetTimeServerProxy(facade)->GetUtcDateNow(), deviceUtc = GetDeviceTimeUtc();
 
     const auto promoCodes = GetPromoCodesProxy(facade);

@@ -119,7 +119,7 @@ TEST_F(StartupSynchronization, TheWindowShowsBothSidesAndKeepsTheDevices) {
          "\nexpect UIStateConflict/server/diamonds/amount " + std::to_string(diamonds + 93) +
          "\nexpect UIStateConflict/server/firstLaunch 3/2/26\ntap UIStateConflict/local/choose\nuntil UILobby/hs1");
     EXPECT_EQ(Place(), "on the tablet");
-    EXPECT_THAT(Unsaved(), IsEmpty());
+    EXPECT_THAT(Unsaved(), IsSubsetOf({"_lastDate"})) << "but for the new day of the daily videos";
 }
 
 TEST_F(StartupSynchronization, TheWindowTakesTheServicesAndASecondQuestionWaits) {

@@ -36,6 +36,8 @@
 #include "story/stage/StoryMenus.h"
 #include "story/stage/TapToContinuePanel.h"
 #include "story/stage/UIStoryMediator.h"
+#include "shop/ads/AdsButtonPanel.h"
+#include "shop/ads/AdsWindow.h"
 
 namespace moonvale {
 namespace {
@@ -153,6 +155,12 @@ void LoadChapterContentsCommand::ShowStoryScreen() {
     GetUIStoryMediator(facade)->uiStory->node.SetActive(true);
     GetSettingsButtonPanelMediator(facade)->PutOnTop();
     GetSettingsButtonPanelMediator(facade)->view->node.SetActive(true);
+    const auto adsButton = GetAdsButtonPanelMediator(facade);
+    adsButton->view->SetPlace(AdsButtonPanel::Place::Story);
+    adsButton->PutOnTop();
+    adsButton->view->node.SetActive(true);
+    adsButton->CheckButtonState();
+    GetAdsWindowMediator(facade)->Close();
     GetRewardAnimationMediator(facade)->Close();
     GetTapToContinuePanelMediator(facade)->PutOnTop();
     GetStoryTopMenuPanelMediator(facade)->PutOnTop();

@@ -23,6 +23,8 @@
 #include "story/economy/KeysRestorationProxy.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "story/engine/BookProgressUtility.h"
+#include "shop/ads/InterstitialAdsProxy.h"
+#include "shop/offers/SaleHelperProxy.h"
 
 namespace moonvale {
 namespace {
@@ -54,12 +56,15 @@ Task<> InitializeAndLoadLobbyCommand::FinishLobbyLoadingAfterDeviceIdIsSet() {
         co_await LoadLibrary();
         UpdateBooksProgress();
         co_await Synchronize();
+        GetSaleHelperProxy(facade)->OnPlayedDataSynchronized();
         GetLoadingProgressTrackerProxy(facade)->FinishLoading();
         co_await NextFrame();
 
         // The save service may have replaced the progress files.
         UpdateBooksProgress();
         CompleteBooksLoading();
+        GetInterstitialAdsProxy(facade)->RefreshInterstitialConfig();
+        GetInterstitialAdsProxy(facade)->LoadInterstitialIfNeeded();
         CompleteLoading();
         SendNotification(LoadBookCovers);
     } catch (const std::exception&) {

@@ -14,6 +14,9 @@
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "story/engine/BookProgressUtility.h"
 #include "story/engine/StoryTopics.h"
+#include "shop/ads/InterstitialAdsProxy.h"
+#include "shop/offers/InstantPurchaseOfferPanel.h"
+#include "shop/offers/MultiOfferProxy.h"
 
 namespace moonvale {
 namespace {
@@ -87,6 +90,8 @@ void UnlockAndPlayChapterCommand::Execute(const Notification& notification) {
         SendNotification(AnalyticsKeysSpentOnChapter, {id, book->chapterProgress.chapterNumber});
         PlayBook(*book, manifest, shouldShowInterstitial);
         SendNotification(SynchronizeGameState, SynchronizationRequestConfig::Important(id));
+    } else if (!GetMultiOfferProxy(facade)->GetStarterPack().TryShowPromo()) {
+        GetInstantPurchaseOfferPanelMediator(facade)->ShowBuyKeys("chapter");
     }
 }
 
@@ -100,7 +105,7 @@ void UnlockAndPlayChapterCommand::PlayBook(LobbyBookDataVO& book, const ChapterM
     MarkAsStarted(book.chapterProgress, manifest);
     GetPlayerPlaythroughProgressProxy(facade)->SetLastBook(book.fullId());
     if (shouldShowInterstitial)
-        SendNotification(ShowInterstitialAd, {.source = "lobby", .gameState = GameState::Loading});
+        SendNotification(ShowInterstitialAd, {std::string(InterstitialAdsProxy::SourceBookPreview), GameState::Loading});
     BookProgressUtility::SetChapterProgressFor(book.fullId(), book.chapterProgress);
     SendNotification(LoadBookContents);
 }

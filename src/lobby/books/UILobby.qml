@@ -19,6 +19,8 @@ Item {
             Heading { key: "#lobby_title"; fontSize: 60; color: Theme.gold }
             Caption { key: "#lobby_subtitle"; fontFamily: Theme.displayFace; italic: true; fontSize: 27 }
         }
+        LobbyBanner { objectName: "lobbyBanner"; height: 170; amount: 80; titleKey: "#lobby_banner_title" }
+        CrossPromoBanner { height: 170 }
     }
     Rectangle {
         width: parent.width

@@ -9,6 +9,9 @@
 #include "lobby/localization/RTLTextExtension.h"
 #include "lobby/menus/SettingsWindow.h"
 #include "lobby/menus/TopMenuPanel.h"
+#include "shop/ads/AdsButtonPanel.h"
+#include "shop/catalogue/ShopItems.h"
+#include "shop/offers/GlimmerfenCrossPromoBanner.h"
 
 namespace moonvale {
 
@@ -47,7 +50,16 @@ LobbyWindowMediator::LobbyWindowMediator(Facade& facade, std::shared_ptr<ViewTyp
     : WindowMediator(facade, Name, std::move(view)) {
     Observe(BookDataChanged,
             [this](const LobbyBook& book) { window->UpdateCover(book->bookManifest, book->horizontal); });
+    InitializeBanners();
     Listen(window->onViewEnabled, [this](bool isEnabled) { OnViewEnabled(isEnabled); });
+}
+
+void LobbyWindowMediator::InitializeBanners() {
+    const auto crossPromoBanner = Component::Attach<GlimmerfenCrossPromoBanner>(window->node.Find("crossPromoBanner"));
+    const auto lobbyBanner = Component::Attach<LobbyBanner>(window->node.Find("lobbyBanner"));
+    lobbyBanner->SetRequired(!crossPromoBanner->Configure(facade, GlimmerfenCrossPromoBanner::Place::Lobby));
+    lobbyBanner->UpdatePrice();
+    Observe(Trelk_ServicesInitialized, [lobbyBanner] { lobbyBanner->UpdatePrice(); });
 }
 
 void LobbyWindowMediator::Open(const std::any&) {
@@ -70,7 +82,10 @@ void LobbyWindowMediator::OnViewEnabled(bool isEnabled) const {
 void LobbyWindowMediator::SetControlsVisibility(bool isVisible) const {
     if (!facade.HasProxy(ABTestsProxy::Name))
         return;
-    const std::vector<std::shared_ptr<ButtonPanel>> panels{GetSettingsButtonPanelMediator(facade)->view};
+    const auto adsButton = GetAdsButtonPanelMediator(facade);
+    adsButton->view->SetPlace(AdsButtonPanel::Place::Lobby);
+    adsButton->CheckButtonState();
+    const std::vector<std::shared_ptr<ButtonPanel>> panels{adsButton->view, GetSettingsButtonPanelMediator(facade)->view};
     for (const auto& panel : panels)
         panel->SetPanelActive(isVisible, false);
     if (!isVisible)

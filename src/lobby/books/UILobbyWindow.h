@@ -48,6 +48,7 @@ public:
     void Close(Callback onComplete = {}) override;
 
 private:
+    void InitializeBanners();
     void OnViewEnabled(bool isEnabled) const;
     void SetControlsVisibility(bool isVisible) const;
 };

@@ -7,6 +7,7 @@
 #include "platform/tween/Tween.h"
 #include "story/engine/InkStoryProxy.h"
 #include "story/stage/RewardAnimation.h"
+#include "shop/ads/AdsWindow.h"
 
 namespace moonvale {
 
@@ -28,6 +29,7 @@ void UnloadLobbyCommand::Execute(const Notification&) {
 void UnloadStoryCommand::Execute(const Notification&) {
     GetCurrentSplashLoadingProgressProxy(facade)->SetLobbyBookArtsLoaded(false);
     RemoveStoryMediators();
+    GetAdsWindowMediator(facade)->CloseInstantly();
     GetRewardAnimationMediator(facade)->Close();
     RemoveStoryProxies();
     Tween::KillAll();

@@ -12,6 +12,7 @@
 #include "story/economy/EventTicketProxy.h"
 #include "story/economy/KeysRestorationProxy.h"
 #include "story/economy/PlayerMonetaryDataProxy.h"
+#include "shop/catalogue/UIShopWindow.h"
 
 namespace moonvale {
 namespace {
@@ -149,7 +150,10 @@ void TopMenuPanelMediator::ShowTicketsTooltip() const {
     view->ticketsTooltip.ShowTooltip(view->ticketsParent);
 }
 
-void TopMenuPanelMediator::OnPlusSignPressed() const { SendNotification(OnTopMenuPlusSignPressed); }
+void TopMenuPanelMediator::OnPlusSignPressed() const {
+    SendNotification(OnTopMenuPlusSignPressed);
+    GetUIShopWindowMediator(facade)->Show();
+}
 
 TopMenuBackButton::TopMenuBackButton(Node button) : Component(std::move(button)) {
     Listen(Button(node).clicked(), [] { Facade::GetInstance().SendNotification(TopMenuBackButtonPressed); });

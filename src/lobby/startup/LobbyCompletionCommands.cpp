@@ -16,6 +16,9 @@
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "story/engine/BookProgressUtility.h"
 #include "story/engine/StoryTopics.h"
+#include "shop/offers/MultiOfferProxy.h"
+#include "shop/offers/SaleWindows.h"
+#include "shop/piggybank/PiggyBankRewardWindows.h"
 
 namespace moonvale {
 namespace {
@@ -77,6 +80,8 @@ void OnLobbyLoadingCompletedCommand::StartPendingBook(const std::string& fullBoo
 }
 
 void OnLobbyLoadingCompletedCommand::NormalStart() const {
+    if (const auto sale = GetWelcomeSaleOfferPanelMediator(facade); sale && !facade.HasProxy(PendingBookPreviewProxy::Name))
+        sale->ShowIfSaleActive();
     if (!TryOpenPendingPreview()) {
         SendNotification(OpenWindow, std::string(LobbyWindowMediator::Name));
         if (IsTutorialEnabled(facade))
@@ -84,10 +89,14 @@ void OnLobbyLoadingCompletedCommand::NormalStart() const {
         else
             ShowChangeLanguageMessageIfNeeded();
     }
-    GetCurrentGameStateProxy(facade)->SetState(GameState::Lobby);
+    GetPiggyBankProxy(facade)->TryRefreshAndShow();
+    if (GetPiggyBankProxy(facade)->IsActive())
+        LoadAndRegisterWindowIfNotPresent<UIPiggyBankCheckpointWindowMediator>(facade);
     if (const auto firstLaunch = GetFirstLaunchAnalyticsProxy.IfRegistered(facade);
         firstLaunch && IsTutorialEnabled(facade))
         firstLaunch->FirstLaunchCompleted();
+    GetMultiOfferProxy(facade)->TryActivate();
+    GetCurrentGameStateProxy(facade)->SetState(GameState::Lobby);
     SendNotification(AnalyticsLobbyLoaded);
 }
 

@@ -27,6 +27,7 @@
 #include "services/support/PromoCodesProxy.h"
 #include "shop/ads/AdsTopics.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
+#include "shop/offers/SaleHelperProxy.h"
 
 namespace moonvale {
 namespace {
@@ -191,7 +192,7 @@ void InitializeServicesCommand::Execute(const Notification&) {
     publisher->Initialize();
     GetSocialSdkMediator(facade)->Initialize();
     SendNotification(InitializeAdMediation);
-    splash->SetSaleInfoDataLoaded(true);
+    GetSaleHelperProxy(facade)->RefreshSaleStatus();
     if (const auto firstLaunch = GetFirstLaunchAnalyticsProxy.IfRegistered(facade))
         firstLaunch->eventVO.services = true;
     SendNotification(InitializeCoroutineTicker);

@@ -15,6 +15,13 @@
 #include "lobby/startup/UpdateWindows.h"
 #include "services/support/SupportInfoWindow.h"
 #include "story/stage/RewardAnimation.h"
+#include "shop/ads/AdsButtonPanel.h"
+#include "shop/ads/AdsWindow.h"
+#include "shop/ads/UIAdsTrackingPopup.h"
+#include "shop/catalogue/UIShopWindow.h"
+#include "shop/offers/GlimmerfenPromo.h"
+#include "shop/offers/InstantPurchaseOfferPanel.h"
+#include "shop/offers/SaleWindows.h"
 
 namespace moonvale {
 
@@ -34,8 +41,14 @@ void CreateCommonUI(Facade& facade) {
     LoadAndRegisterWindowIfNotPresent<SettingsWindowMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<TopMenuPanelMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<SettingsButtonPanelMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<UIShopWindowMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<InstantPurchaseOfferPanelMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<AdsButtonPanelMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<AdsWindowMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<RewardAnimationMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<SaleButtonPanelMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<UIStateConflictMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<UIAdsTrackingPopupMediator>(facade);
     GetCurrentSplashLoadingProgressProxy(facade)->SetWaitedForABit(true);
     LoadAndRegisterWindowIfNotPresent<SidebarIconsMediator>(facade, true);
 }
@@ -44,8 +57,11 @@ void CreateLobbyWindows(Facade& facade) {
     LoadAndRegisterWindowIfNotPresent<LobbyWindowMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<PlayBookPreviewWindowMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<ChapterLoadingScreenMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<WelcomeSaleOfferPanelMediator>(facade);
     facade.SendNotification(ClosableWindowStackChanged);
     GetCurrentGameStateProxy(facade)->SetState(GameState::Lobby);
+    if (GetGlimmerfenPromoProxy(facade)->NeedToShowWindow())
+        LoadAndRegisterWindowIfNotPresent<UIGlimmerfenPromoWindowMediator>(facade);
 }
 
 }  // namespace moonvale

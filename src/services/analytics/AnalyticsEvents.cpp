@@ -13,6 +13,7 @@
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "story/engine/CmdData.h"
 #include "story/engine/InkChoiceVO.h"
+#include "shop/catalogue/PurchaseExecutor.h"
 
 namespace moonvale {
 namespace {
@@ -167,7 +168,6 @@ void AnalyticsMediator::ObserveMetaGame() {
 
 void AnalyticsMediator::ObserveShop() {
     Map(AnalyticsStoreOpened, "store_opened", B | S, 252);
-    /* SHOP
     Map(AnalyticsStoreItemClick, "store_item_clicked", B | S, 767, [this](auto& item) -> Json {
         const auto* product = GetBankItemsProxy(facade)->GetProductWithBundleIdOrNull(item.bundleId);
         return {{"currency", product ? Json(product->currencyCode) : Json()},
@@ -175,7 +175,6 @@ void AnalyticsMediator::ObserveShop() {
                 {"id", item.bundleId},
                 {"source", item.source}};
     });
-    */
     Map(InstantOfferShown, "instant_offer_shown", B | S, 252, [](auto& offer) -> Json {
         return {{"source", offer.source},
                 {"diamonds_Offered_primary", offer.diamondsOfferedPrimary},

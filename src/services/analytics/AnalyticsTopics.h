@@ -198,7 +198,7 @@ inline constexpr Topic<AnalyticsDiamondsRequestedVO> AnalyticsDiamondsRequestedO
 inline constexpr Topic<std::string> AnalyticsOnboardingGenreChosen{"AnalyticsOnboardingGenreChosen"};
 inline constexpr Topic<std::string> AnalyticsPhenotypeSelected{"AnalyticsPhenotypeSelected"};
 inline constexpr Topic<int> AnalyticsPiggyBankAddProgress{"AnalyticsPiggyBankAddProgress"};
-inline constexpr Topic<> AnalyticsPiggyBankBuy{"AnalyticsPiggyBankBuy"};
+inline constexpr Topic<std::string> AnalyticsPiggyBankBuy{"AnalyticsPiggyBankBuy"};
 inline constexpr Topic<> AnalyticsPiggyBankGained{"AnalyticsPiggyBankGained"};
 inline constexpr Topic<AnalyticsPiggyBankMilestoneVO> AnalyticsPiggyBankMilestone{"AnalyticsPiggyBankMilestone"};
 inline constexpr Topic<> AnalyticsSettingsWindowOpened{"AnalyticsSettingsWindowOpened"};

@@ -8,6 +8,9 @@
 
 namespace moonvale {
 
+/// The product id of a pack's short name, such as "5_keys".
+inline std::string Sku(std::string_view name) { return "com.quorvell.moonvale." + std::string(name); }
+
 /// Every product that the game sells, in the order the store is asked for them.
 std::span<const StoreProduct> StoreCatalogue();
 

@@ -58,6 +58,11 @@ SpentDiamonds PlayerMonetaryDataProxy::ConsumeDiamonds(int cost) {
     return {cost - purchased, purchased};
 }
 
+void PlayerMonetaryDataProxy::AddPurchaseEntryToHistory(std::string source, std::string sku) {
+    data.purchaseHistory.push_back({std::move(source), std::move(sku), GetTimeServerProxy(facade)->GetUtcDateNow()});
+    Save();
+}
+
 int PlayerMonetaryDataProxy::CalculateCurrentPaymentGroup() const {
     const auto& config = DefaultPaymentGroupsConfig;
     const auto now = GetTimeServerProxy(facade)->GetUtcDateNow();

@@ -72,6 +72,7 @@ public:
     SpentDiamonds ConsumeDiamonds(int cost);
 
     std::vector<PurchaseHistoryEntryVO>& GetPurchaseHistory() { return data.purchaseHistory; }
+    void AddPurchaseEntryToHistory(std::string source, std::string sku);
     /// From 0 to 7, by the dearest purchase of the last 30 days.
     int CalculateCurrentPaymentGroup() const;
 

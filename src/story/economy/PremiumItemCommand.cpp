@@ -1,6 +1,8 @@
 #include "story/economy/PremiumItemCommand.h"
 
 #include "story/economy/PlayerMonetaryDataProxy.h"
+#include "shop/offers/InstantPurchaseOfferPanel.h"
+#include "shop/offers/MultiOfferProxy.h"
 
 namespace moonvale {
 
@@ -27,6 +29,10 @@ bool PremiumItemCommand::TryBuy() {
 }
 
 void PremiumItemCommand::OfferDiamonds() {
+    if (GetMultiOfferProxy(facade)->GetStarterPack().TryShowPromo())
+        return;
+    const int shortfall = premiumPrice() - GetPlayerMonetaryDataProxy(facade)->totalDiamonds();
+    GetInstantPurchaseOfferPanelMediator(facade)->ShowBuyDiamonds(shortfall, std::string(premiumItemType()));
     SendAnalyticsPurchaseDiamondsRequested();
     PurchaseInitialized();
 }

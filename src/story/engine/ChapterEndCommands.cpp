@@ -20,6 +20,8 @@
 #include "story/engine/StageCommands.h"
 #include "story/stage/GiftBoxPanel.h"
 #include "story/stage/StoryMenus.h"
+#include "shop/piggybank/PiggyBankProxy.h"
+#include "shop/ads/InterstitialAdsProxy.h"
 
 namespace moonvale {
 
@@ -34,6 +36,7 @@ void FadeToBlackAtTheEndOfTheStoryCommand::Execute(const Notification&) {
                     OnFadedOut(oldDiamonds, newDiamonds);
                 }));
 
+    GetInterstitialAdsProxy(facade)->LoadInterstitialIfNeeded();
     GetMusicPlayerMediator(facade)->player->StopAndClear(true);
     GetAudioCallsPlayerMediator(facade)->player->StopAndClear(false);
 }
@@ -96,8 +99,10 @@ void WriteCompletedChapterProgressCommand::CarryLookOver(const ChapterManifest& 
 
 void CheckBookCompletionProgressCommand::Execute(const Notification& notification) {
     const LobbyBookDataVO& book = Body(notification);
-    if (book.isFullyRead())
-        SendNotification(AnalyticsPlayedToCurrentEndOfBook, book.chapterManifest.value());
+    if (!book.isFullyRead())
+        return;
+    SendNotification(AnalyticsPlayedToCurrentEndOfBook, book.chapterManifest.value());
+    GetPiggyBankProxy(facade)->AddRewardFor(PiggyBankProxy::RewardType::BookFinished);
 }
 
 void EndChapterCommand::Execute(const Notification& notification) {
@@ -125,6 +130,8 @@ void EndChapterCommand::Execute(const Notification& notification) {
     facade.RemoveProxy(StoryEndedProxy::Name);
     GetLoadingProgressTrackerProxy(facade)->Reset();
     SendNotification(InitializeAndLoadLobby);
+    if (isFinished)
+        GetPiggyBankProxy(facade)->AddRewardFor(PiggyBankProxy::RewardType::ChapterFinished);
 }
 
 }  // namespace moonvale

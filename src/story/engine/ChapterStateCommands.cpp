@@ -14,6 +14,7 @@
 #include "story/stage/Backgrounds.h"
 #include "story/stage/ChoiceTimerMediator.h"
 #include "story/stage/FeedbackPopup.h"
+#include "shop/piggybank/PiggyBankProxy.h"
 
 namespace moonvale {
 namespace {
@@ -70,6 +71,8 @@ bool InitializeLoadedChapterCommand::RestoreStory(const ChapterManifest& chapter
     }
     if (saved)
         BookProgressUtility::SetStoryStateFor(chapter.GetFullId(), std::nullopt, std::nullopt);
+    else
+        GetPiggyBankProxy(facade)->AddRewardFor(PiggyBankProxy::RewardType::NewBookOpened, chapter.GetFullId());
     return false;
 }
 

@@ -16,6 +16,7 @@
 #include "story/stage/ChooseItemWindow.h"
 #include "story/stage/FeedbackPopup.h"
 #include "story/stage/UIStoryMediator.h"
+#include "shop/piggybank/PiggyBankProxy.h"
 
 namespace moonvale {
 namespace {
@@ -59,6 +60,9 @@ void SelectChoiceAndContinueCommand::Execute(const Notification& notification) {
     GetBackgroundsMediator(facade)->view->DisableAura();
     GetFeedbackPopupMediator(facade)->view->Hide();
     GetCurrentChapterCustomStateProxy(facade)->SetFeedbackPopupText("");
+    const auto isUnbought = [](const InkChoiceVO& choice) { return choice.isPremium() && !choice.alreadyBought; };
+    if (choiceData_.cost == 0 && std::ranges::any_of(open->choices, isUnbought))
+        GetPiggyBankProxy(facade)->AddRewardFor(PiggyBankProxy::RewardType::FreeChoice);
     PremiumItemCommand::Execute(notification);
 }
 
@@ -71,6 +75,9 @@ void SelectChoiceAndContinueCommand::AddPremiumItemToPlayer() {
     if (PriceConverter::PriceTierIsExclusive(choiceData_.priceTier)) {
         const std::string book = GetCurrentChapterManifestProxy(facade)->manifest().GetFullId();
         GetSimpleExclusivesStorageProxy(facade)->SetSimpleExclusivePurchased(book);
+        GetPiggyBankProxy(facade)->AddRewardFor(PiggyBankProxy::RewardType::ExclusiveBookPurchased);
+    } else {
+        GetPiggyBankProxy(facade)->AddRewardFor(PiggyBankProxy::RewardType::PaidChoice);
     }
     for (const char* quest : {"PremiumLine", "ThreePremiumLines", "FivePremiumLines"})
         SendNotification(DailyQuestsEventsProgress, quest);

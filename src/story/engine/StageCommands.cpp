@@ -22,6 +22,7 @@
 #include "story/stage/StoryMenus.h"
 #include "story/stage/TapToContinuePanel.h"
 #include "story/stage/UIStoryMediator.h"
+#include "shop/ads/AdsButtonPanel.h"
 
 namespace moonvale {
 namespace {
@@ -108,6 +109,8 @@ void DisplayShowItemPanelCommand::Run(const ShowItemCmdDataVO& data) {
         panel->ShowItem(data.itemName);
         GetStoryTopMenuPanelMediator(facade)->PutOnTop();
         GetSettingsButtonPanelMediator(facade)->PutOnTop();
+        GetAdsButtonPanelMediator(facade)->CheckButtonState();
+        GetAdsButtonPanelMediator(facade)->PutOnTop();
         GetTapToContinuePanelMediator(facade)->PutOnTop();
     }));
 }

@@ -4,6 +4,8 @@
 
 #include "frame/windows/AnimationSettings.h"
 #include "story/engine/StoryTopics.h"
+#include "shop/ads/InterstitialAdsProxy.h"
+#include "shop/ads/RewardedAdsProxy.h"
 
 namespace moonvale {
 
@@ -76,9 +78,19 @@ GiftBoxPanelMediator::GiftBoxPanelMediator(Facade& facade, std::shared_ptr<GiftB
     });
 }
 
-void GiftBoxPanelMediator::OnInitialGiftboxAnimationCompleted() { view->ShowOptionalVideoRewardWindow(); }
+void GiftBoxPanelMediator::OnInitialGiftboxAnimationCompleted() {
+    if (GetInterstitialAdsProxy(facade)->IsActive())
+        SendChapterEndedCommand();
+    else
+        view->ShowOptionalVideoRewardWindow();
+}
 
-void GiftBoxPanelMediator::OnWatchVideo() {}
+void GiftBoxPanelMediator::OnWatchVideo() {
+    GetRewardedAdsProxy(facade)->Show(AddDiamondsReward, RewardedAdsPlacements::ChapterEnd, {}, Guard([this] {
+ view->HideOptionalVideoRewardWindow();
+ SendChapterEndedCommand();
+ }));
+}
 
 void GiftBoxPanelMediator::SendChapterEndedCommand() { SendNotification(UnloadStoryAndGoToLobby, true); }
 

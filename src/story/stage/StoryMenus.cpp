@@ -9,6 +9,8 @@
 #include "backend/content/LoadedContentProxies.h"
 #include "lobby/menus/SettingsWindow.h"
 #include "meta/cards/CardTopics.h"
+#include "shop/ads/AdsButtonPanel.h"
+#include "shop/offers/SaleWindows.h"
 
 namespace moonvale {
 namespace {
@@ -96,7 +98,10 @@ void StoryMenuHidingMediator::SetAllInactive() {
     state_ = PanelState::NotVisible;
 }
 
-void StoryMenuHidingMediator::SetAllInactiveInstant() { SetPanelsActive(false, false); }
+void StoryMenuHidingMediator::SetAllInactiveInstant() {
+    SetPanelsActive(false, false);
+    GetSaleButtonPanelMediator(facade)->Disable();
+}
 
 void StoryMenuHidingMediator::HideAllImmediatelyAfterLoading() {
     SetAllInactiveInstant();
@@ -107,6 +112,7 @@ void StoryMenuHidingMediator::SetPanelsActive(bool isActive, bool shouldTween) {
     GetStoryTopMenuPanelMediator(facade)->view->SetPanelActive(isActive, shouldTween);
     GetCallAndClosetButtonsPanelMedator(facade)->SetActive(isActive, shouldTween);
     GetSettingsButtonPanelMediator(facade)->view->SetPanelActive(isActive, shouldTween);
+    GetAdsButtonPanelMediator(facade)->view->SetActive(isActive, shouldTween);
 }
 
 }  // namespace moonvale

@@ -48,6 +48,7 @@ TEST_F(Runner, AChoiceIsPaidOnceByTicketOrDiamondsOrStaysOnOffer) {
     EXPECT_EQ(diamonds(), 100);
     EXPECT_TRUE(chosen.empty());
 
+    Play("until UIInstantPurchaseOffer/caption 199\nback\ngone UIInstantPurchaseOffer");
     GetPlayerMonetaryDataProxy(facade)->AddDiamonds(600);
     for (const int index : {1, 1, 0})
         facade.SendNotification(ChoiceSelected, offered[index]);

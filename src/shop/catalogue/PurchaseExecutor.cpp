@@ -1,0 +1,91 @@
+#include "shop/catalogue/PurchaseExecutor.h"
+
+#include <fmt/format.h>
+
+#include "cloudsave/CloudSaveTopics.h"
+#include "frame/common/CollectionExtensions.h"
+#include "frame/common/Tolva.h"
+#include "services/analytics/AnalyticsTopics.h"
+#include "shop/catalogue/StoreCatalogue.h"
+#include "shop/offers/MultiOfferProxy.h"
+#include "shop/piggybank/PiggyBankProxy.h"
+#include "story/economy/PlayerMonetaryDataProxy.h"
+#include "story/economy/PlayerPlaythroughProgressProxy.h"
+
+namespace moonvale {
+namespace {
+
+PurchaseExecutor DiamondPack(int diamonds, std::string_view suffix = {}) {
+    return {.product = PurchasedProductType::Diamonds,
+            .diamonds = diamonds,
+            .originalSku = Sku(fmt::format("{}_diamonds{}", diamonds, suffix))};
+}
+
+PurchaseExecutor KeyPack(int keys) {
+    return {.product = PurchasedProductType::Keys, .keys = keys, .originalSku = Sku(fmt::format("{}_keys", keys))};
+}
+
+}  // namespace
+
+void PurchaseExecutor::ProcessSuccessfulPurchase(Facade& facade) const {
+    const auto wallet = GetPlayerMonetaryDataProxy(facade);
+    wallet->AddDiamonds(diamonds, true);
+    wallet->AddKeys(keys);
+    GetPlayerPlaythroughProgressProxy(facade)->SetBoughtSomething();
+    ExecuteTypeSpecificOperations(facade);
+    facade.SendNotification(SynchronizeGameState, SynchronizationRequestConfig::Important());
+}
+
+void PurchaseExecutor::ExecuteTypeSpecificOperations(Facade& facade) const {
+    if (product == PurchasedProductType::StarterPack)
+        GetMultiOfferProxy(facade)->GetStarterPack().SetStarterPackBought();
+    else if (product == PurchasedProductType::PiggyBank)
+        GetPiggyBankProxy(facade)->SetPiggyBankPurchased();
+    else if (product > PurchasedProductType::PiggyBank)
+        Tolva::LogError(
+            fmt::format("There's an unknown product type that's not being processed {0}", static_cast<int>(product)));
+}
+
+PurchaseExecutorsProxy::PurchaseExecutorsProxy(Facade& facade)
+    : DataProxy(facade, Name,
+                {DiamondPack(20), DiamondPack(60), DiamondPack(250), DiamondPack(550), DiamondPack(1500), KeyPack(5),
+                 KeyPack(30), KeyPack(150), DiamondPack(60, "_3x_sale"), DiamondPack(180, "_3x_sale"), DiamondPack(30),
+                 DiamondPack(80), DiamondPack(325), DiamondPack(750), DiamondPack(2000), DiamondPack(23),
+                 DiamondPack(69), DiamondPack(160), DiamondPack(287), DiamondPack(632), DiamondPack(1725)}) {}
+
+const PurchaseExecutor* PurchaseExecutorsProxy::GetExecutorForSkuOrNull(std::string_view sku) const {
+    const auto* grant = FirstOrDefault(data, [&](const auto& entry) { return entry.originalSku == sku; });
+    if (!grant)
+        SendNotification(CantGetPurchaseExecutor, std::string(sku));
+    return grant;
+}
+
+int PurchaseExecutorsProxy::GetDiamondsForSkuOrZero(std::string_view sku) const {
+    const auto* grant = GetExecutorForSkuOrNull(sku);
+    return grant ? grant->diamonds : 0;
+}
+
+const PurchaseExecutor& PurchaseExecutorsProxy::GetSkuForFastOfferKeys() const {
+    return *GetExecutorForSkuOrNull(Sku("5_keys"));
+}
+
+const PurchaseExecutor& PurchaseExecutorsProxy::GetSkuForDiamonds(int diamondsRequired) const {
+    const auto& smallest = *GetExecutorForSkuOrNull(Sku("60_diamonds"));
+    const int target = std::max(smallest.diamonds, diamondsRequired);
+    const auto* grant = FirstOrDefault(data, [&](const auto& entry) { return entry.diamonds >= target; });
+    return grant ? *grant : smallest;
+}
+
+void GrantShopItemCommand::Execute(const Notification& notification) {
+    const ShopItemPressedVO& item = Body(notification);
+    SendNotification(AnalyticsStoreItemClick, item);
+    const auto* grant =
+        item.executor ? &*item.executor : GetPurchaseExecutorsProxy(facade)->GetExecutorForSkuOrNull(item.bundleId);
+    if (!grant)
+        return;
+    grant->ProcessSuccessfulPurchase(facade);
+    SendNotification(PurchaseExecuted, *grant);
+    GetPlayerMonetaryDataProxy(facade)->AddPurchaseEntryToHistory(item.source, item.bundleId);
+}
+
+}  // namespace moonvale
