@@ -21,6 +21,7 @@
 #include "services/analytics/AnalyticsTimerMarkerMediator.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "services/analytics/FirstLaunchAnalyticsProxy.h"
+#include "story/closet/LookClosetWindow.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "story/engine/ChapterController.h"
 #include "story/engine/ChapterProxies.h"
@@ -112,6 +113,7 @@ Task<> LoadChapterContentsCommand::BuildStoryScreen(ChapterManifest chapter) {
     LoadAndRegisterWindowIfNotPresent<BackgroundsMediator>(facade, true, Scene::world());
     LoadAndRegisterWindowIfNotPresent<NameInputMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<ShowItemPanelMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<LookClosetWindowMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<StoryMenuHidingMediator>(facade);
     co_await NextFrame();
     LoadAndRegisterWindowIfNotPresent<ChooseItemWindowMediator>(facade);

@@ -1,5 +1,7 @@
 #include "story/engine/ChapterController.h"
 
+#include "story/closet/ClosetChoiceCommands.h"
+#include "story/closet/ClosetCommands.h"
 #include "story/engine/ChapterEndCommands.h"
 #include "story/engine/ChapterStateCommands.h"
 #include "story/engine/ChoiceCommands.h"
@@ -23,17 +25,31 @@ void ChapterController::Initialize() {
     commands_.AddAndRegister<PanToBgCommand>();
     commands_.AddAndRegister<PlayMusicCommand>();
     commands_.AddAndRegister<OpenNameInputWindowCommand>();
+    commands_.AddAndRegister<OpenFaceClosetCommand>();
     commands_.AddAndRegister<ApplyInputFieldReturnValueCommand>();
     commands_.AddAndRegister<DisplayChoicesCommand>();
+    commands_.AddAndRegister<OnPhenotypeChosenCommand>();
     commands_.AddAndRegister<SelectChoiceAndContinueCommand>();
     commands_.AddAndRegister<SmallPanBgCommand>();
     commands_.AddAndRegister<DisplayShowItemPanelCommand>();
     commands_.AddAndRegister<ContinueStoryAfterItemIsShownCommand>();
+    commands_.AddAndRegister<OpenOutfitClosetCommand>();
+    commands_.AddAndRegister<OpenOutfitClosetAllAvailableCommand>();
+    commands_.AddAndRegister<OnOutfitChosenCommand>();
+    commands_.AddAndRegister<OpenHairClosetCommand>();
+    commands_.AddAndRegister<OnHaircutChosenCommand>();
+    commands_.AddAndRegister<ForceWearOutfitCommand>();
+    commands_.AddAndRegister<ForceWearHaircutCommand>();
+    commands_.AddAndRegister<ForceWearPhenotypeCommand>();
     commands_.AddAndRegister<EndChapterCommand>();
     commands_.AddAndRegister<SaveCurrentBackgroundToCustomStateCommand>();
     commands_.AddAndRegister<SaveCurrentMusicTrackToCustomStateCommand>();
     commands_.AddAndRegister<InitializeLoadedChapterCommand>();
     commands_.AddAndRegister<SaveChapterProgressCommand>();
+    commands_.AddAndRegister<LockClosetCommand>();
+    commands_.AddAndRegister<UnlockClosetCommand>();
+    commands_.AddAndRegister<ForceWearFormerOutfitCommand>();
+    commands_.AddAndRegister<OpenUserClosetCommand>();
     commands_.AddAndRegister<RandomRewardCommand>();
     commands_.AddAndRegister<StartChooseItemCommand>();
     commands_.AddAndRegister<PrepareTimerCommand>();

@@ -1,0 +1,135 @@
+#include "story/closet/ClosetChoiceCommands.h"
+
+#include "backend/content/LoadedContentProxies.h"
+#include "cloudsave/CloudSaveTopics.h"
+#include "meta/quests/QuestTopics.h"
+#include "story/closet/ClosetCommands.h"
+#include "story/closet/ClosetManifestProxies.h"
+#include "story/economy/PremiumContentSaveDataProxy.h"
+#include "story/economy/PriceConverter.h"
+#include "story/engine/InkStoryProxy.h"
+#include "story/engine/StoryTopics.h"
+
+namespace moonvale {
+namespace {
+
+/// A script declares it only if it cares.
+constexpr std::string_view PremiumOutfitVariable = "isPremiumOutfitOn";
+
+void CloseAndContinue(Facade& facade) {
+    const auto closet = GetLookClosetWindowMediator(facade);
+    closet->window->SetActive(false, closet->Guard([&facade] { ContinueStoryAfterCloset(facade); }));
+}
+
+}  // namespace
+
+void OnPhenotypeChosenCommand::Execute(const Notification& notification) {
+    SendNotification(AnalyticsPhenotypeSelected, Body(notification));
+    CloseAndContinue(facade);
+    GetPlayerOverallDataProxy(facade)->SetPhenotype(Body(notification));
+}
+
+int ClosetChosenCommand::premiumPrice() const {
+    return GetDiscountsProxy(facade)->GetDiscountedPrice(contentType(),
+                                                         PriceConverter::ConvertTierToActualPrice(priceTier_));
+}
+
+void ClosetChosenCommand::PurchaseInitialized() {
+    GetLookClosetWindowMediator(facade)->window->SetButtonsRaycastTarget(true);
+}
+
+void ClosetChosenCommand::SendAnalyticsSpentDiamonds(int free, int purchased) {
+    SendNotification(analytics().analyticsSpentDiamondsOnItem,
+                     {premiumPrice(), std::string(premiumItemType()), itemId_, free, purchased});
+}
+
+void ClosetChosenCommand::SendAnalyticsPurchaseDiamondsRequested() {
+    SendNotification(analytics().analyticsRequestedForItem, {premiumPrice(), std::string(premiumItemType()), itemId_});
+}
+
+void ClosetChosenCommand::FinishCommand() {
+    const auto closet = GetLookClosetWindowMediator(facade)->window;
+    const ChapterManifest& chapter = GetCurrentChapterManifestProxy(facade)->manifest();
+    const bool isStoryCloset = closet->shouldContinueAfterConfirm;
+    SendNotification(isStoryCloset ? analytics().analyticsProgramChosen : analytics().analyticsClosetChosen,
+                     {chapter, priceTier_, itemId_});
+    closet->SetButtonsRaycastTarget(!isStoryCloset);
+
+    SetVariablesState();
+    // Before the save: a chapter that resumes behind its closet must find the item on.
+    SetToPlayer();
+    GetInkStoryProxy(facade)->UpdateSavableState();
+    SendNotification(SaveChapterProgress);
+    if (!isStoryCloset)
+        SendNotification(SynchronizeGameState, SynchronizationRequestConfig::Important(chapter.GetFullId()));
+
+    closet->CheckPaidButtons();
+    closet->PlayConfirmEffect(isStoryCloset ? Guard([this] { CloseAndContinue(facade); }) : Callback());
+}
+
+void OnOutfitChosenCommand::Execute(const Notification& notification) {
+    const std::string id = ToLower(Body(notification));
+    Choose(id.empty() ? nullptr : GetLoadedPlayerOutfitsProxy(facade)->GetOutfitOrDefault(id, true), notification);
+}
+
+bool OnOutfitChosenCommand::hasBought() const {
+    return GetPremiumContentSaveDataProxy(facade)->IsOutfitAlreadyBought(itemId());
+}
+
+ClosetChosenCommand::AnalyticsNames OnOutfitChosenCommand::analytics() const {
+    return {"outfit", AnalyticsSpentDiamondsOnOutfit, AnalyticsDiamondsRequestedOnOutfit, AnalyticsProgramOutfitChosen,
+            AnalyticsClosetOutfitChosen};
+}
+
+void OnOutfitChosenCommand::OnItemObtained() {}
+
+void OnOutfitChosenCommand::AddPremiumItemToPlayer() {
+    GetPremiumContentSaveDataProxy(facade)->AddBoughtPremiumOutfits(itemId());
+    OnItemObtained();
+}
+
+void OnOutfitChosenCommand::SetVariablesState() {
+    const auto story = GetInkStoryProxy(facade);
+    std::string& pending = GetCurrentChapterOutfitsManifestProxy(facade)->saveNextChosenOutfitToInkVariable;
+    if (!pending.empty())
+        story->SetVariable(std::exchange(pending, {}), ToLower(itemId()));
+    if (story->story().GetVariable(PremiumOutfitVariable))
+        story->story().SetVariable(PremiumOutfitVariable, isPremium() ? 1 : 0);
+}
+
+void OnOutfitChosenCommand::SetToPlayer() {
+    const auto player = GetPlayerOverallDataProxy(facade);
+    if (player->playerData().outfit != itemId())
+        SendNotification(DailyQuestsEventsProgress, "ChangeOutfit");
+    player->SetOutfit(itemId());
+}
+
+void OnHaircutChosenCommand::Execute(const Notification& notification) {
+    const std::string& id = Body(notification);
+    Choose(id.empty() ? nullptr : GetLoadedPlayerHaircutsProxy(facade)->GetHaircut(id), notification);
+}
+
+bool OnHaircutChosenCommand::hasBought() const {
+    return GetPremiumContentSaveDataProxy(facade)->IsHaircutAlreadyBought(itemId());
+}
+
+ClosetChosenCommand::AnalyticsNames OnHaircutChosenCommand::analytics() const {
+    return {"haircut", AnalyticsSpentDiamondsOnHaircut, AnalyticsDiamondsRequestedOnHaircut,
+            AnalyticsProgramHaircutChosen, AnalyticsClosetHaircutChosen};
+}
+
+void OnHaircutChosenCommand::OnItemObtained() {}
+
+void OnHaircutChosenCommand::AddPremiumItemToPlayer() {
+    GetPremiumContentSaveDataProxy(facade)->AddBoughtPremiumHaircut(itemId());
+    OnItemObtained();
+}
+
+void OnHaircutChosenCommand::SetToPlayer() {
+    const auto player = GetPlayerOverallDataProxy(facade);
+    if (player->playerData().haircut != itemId())
+        SendNotification(DailyQuestsEventsProgress, "ChangeHair");
+    player->SetHaircut(itemId());
+}
+
+}  // namespace moonvale
