@@ -36,6 +36,7 @@
 #include "lobby/startup/SplashLoadingWindow.h"
 #include "lobby/startup/StartupCommand.h"
 #include "lobby/startup/TrelkControllerMediator.h"
+#include "meta/cards/OpenCardCommand.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdk/Analytics.h"
@@ -179,6 +180,7 @@ void MainController::CreateAndRegisterCommands() {
     commands_.AddAndRegister<SynchronizeGameStateCommand>();
     commands_.AddAndRegister<CloseApplicationCommand>();
     commands_.AddAndRegister<InitializeServicesCommand>();
+    commands_.AddAndRegister<OpenCardCommand>();
     commands_.AddAndRegister<LoadBookCoversCommand>();
     commands_.AddAndRegister<MigrateToServerTimeCommand>();
     commands_.AddAndRegister<SendSupportEmailCommand>();
@@ -224,6 +226,7 @@ void MainController::CreateAndRegisterProxies() {
     proxies_.AddAndRegister<GameStateMetadataProxy>();
     proxies_.AddAndRegister<ServerProfileHelperProxy>();
     proxies_.AddAndRegister<GameStateProxy>();
+    proxies_.AddAndRegister<LoadedCardsProxy>();
     proxies_.AddAndRegister<SynchronizeGameProgressProxy>();
     proxies_.AddAndRegister<SessionDurationProxy>();
     proxies_.AddAndRegister<OverdrawReductionProxy>();

@@ -5,6 +5,7 @@
 #include "backend/content/PackageNames.h"
 #include "backend/content/RuntimeAssetManagementHelperProxy.h"
 #include "frame/common/Tolva.h"
+#include "meta/cards/CardProxies.h"
 #include "platform/device/Random.h"
 #include "story/audio/AudioMediators.h"
 #include "story/closet/ClosetManifestProxies.h"
@@ -42,11 +43,14 @@ std::vector<std::string> ListChapterPackages(const ChapterManifest& chapter, con
 }
 
 Task<> ChapterAssetsLoader::Load() {
+    CardsMappingProxy::RegisterIfMissing(facade)->AddCardsOf(chapter_);
     co_await Download();
     co_await LoadBackgrounds();
     auto characters = co_await LoadEach<NpcAsset>(chapter_.characterStoryIdNames, PackageNames::Character);
     GetUIStoryMediator(facade)->uiStory->characters = std::move(characters);
     co_await LoadMusic();
+    GetLoadedCardsProxy(facade)->ClearCache();
+    co_await GetLoadedCardsProxy(facade)->EnsureCardsLoaded(chapter_.cards);
     co_await LoadScript();
     co_await LoadCloset();
     co_await LoadItems();

@@ -14,6 +14,7 @@
 #include "lobby/menus/TopMenuPanel.h"
 #include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
 #include "lobby/startup/StartupWindows.h"
+#include "meta/cards/CardProxies.h"
 #include "meta/tutorial/TutorialTopics.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/sdk/CrashReporter.h"
@@ -97,6 +98,11 @@ Task<> InitializeAndLoadLobbyCommand::LoadLibrary() {
 void InitializeAndLoadLobbyCommand::LoadBooksToLobby(const AssetBundle& package) const {
     const auto& booksList = GetBooksListProxy(facade)->booksList();
     auto chapters = ReadLobbyChapters(package, booksList);
+
+    const auto cards = CardsMappingProxy::RegisterIfMissing(facade);
+    cards->ClearCache();
+    for (const auto& manifest : chapters.manifests)
+        cards->AddCardsOf(manifest);
 
     const auto manifests = facade.Register<LoadedBookChaptersManifestsProxy>();
     for (auto& manifest : chapters.manifests)

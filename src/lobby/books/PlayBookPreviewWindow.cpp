@@ -5,13 +5,16 @@
 #include "lobby/LobbyTopics.h"
 #include "lobby/localization/LocalizationExtensions.h"
 #include "lobby/localization/RTLTextExtension.h"
+#include "meta/cards/CardProxies.h"
 #include "meta/cards/CardTopics.h"
+#include "meta/cards/UnboxCard.h"
 #include "meta/tutorial/TutorialTopics.h"
 #include "story/economy/PremiumContentSaveDataProxy.h"
 
 namespace moonvale {
 
 PlayBookPreviewWindow::PlayBookPreviewWindow(Node window) : UIWindow(std::move(window)) {
+    Add<CardUnboxOffer>(nonEmptyCard.Find("icon"));
     Listen(restartButton.clicked(), [this] { OnShowResetPanel(); });
     for (const auto* name : {"shading", "closeButton", "button"})
         Listen(restartPanel_.node.Find<Button>(name).clicked(), [this] { HideResetPanel(); });
@@ -131,7 +134,7 @@ void PlayBookPreviewWindowMediator::UpdateCollectionInfo() const {
 }
 
 std::vector<std::string> PlayBookPreviewWindowMediator::SeenCards() const {
-    return GetPremiumContentSaveDataProxy(facade)->premiumData().seenCards;
+    return GetCardsMappingProxy(facade)->GetSeenBookCards(bookData_->fullId());
 }
 
 std::optional<std::string> PlayBookPreviewWindowMediator::FirstUnopenedCard() const {

@@ -13,6 +13,8 @@
 #include "lobby/menus/TopMenuPanel.h"
 #include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
 #include "lobby/startup/UpdateWindows.h"
+#include "meta/cards/CardCollectionWindow.h"
+#include "meta/cards/CardWindow.h"
 #include "services/support/SupportInfoWindow.h"
 #include "story/stage/RewardAnimation.h"
 #include "shop/ads/AdsButtonPanel.h"
@@ -49,6 +51,7 @@ void CreateCommonUI(Facade& facade) {
     LoadAndRegisterWindowIfNotPresent<SaleButtonPanelMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<UIStateConflictMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<UIAdsTrackingPopupMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<CardCollectionWindowMediator>(facade);
     GetCurrentSplashLoadingProgressProxy(facade)->SetWaitedForABit(true);
     LoadAndRegisterWindowIfNotPresent<SidebarIconsMediator>(facade, true);
 }
@@ -58,6 +61,7 @@ void CreateLobbyWindows(Facade& facade) {
     LoadAndRegisterWindowIfNotPresent<PlayBookPreviewWindowMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<ChapterLoadingScreenMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<WelcomeSaleOfferPanelMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<CardWindowMediator>(facade);
     facade.SendNotification(ClosableWindowStackChanged);
     GetCurrentGameStateProxy(facade)->SetState(GameState::Lobby);
     if (GetGlimmerfenPromoProxy(facade)->NeedToShowWindow())

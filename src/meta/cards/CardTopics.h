@@ -25,6 +25,8 @@ struct CardCollectionWindowVO {
 
 inline constexpr Topic<CardWindowVO> OpenCardWindow{"OpenCardWindow"};
 inline constexpr Topic<CardCollectionWindowVO> OpenCardCollectionWindow{"CardCollectionWindowMediator"};
-inline constexpr Topic<> CardOpenedNotification{"CardOpenedNotification"};
+/// The player wants to collect a card; the body is its id.
+inline constexpr Topic<std::string> OpenCardNotification{"OpenCardNotification"};
+inline constexpr Topic<std::string> CardOpenedNotification{"CardOpenedNotification"};
 
 }  // namespace moonvale

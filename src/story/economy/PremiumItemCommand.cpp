@@ -6,7 +6,7 @@
 
 namespace moonvale {
 
-void PremiumItemCommand::Execute(const Notification&) {
+void PremiumItemCommand::Purchase() {
     if (!isPremium() || hasBought() || TryBuy())
         FinishCommand();
     else

@@ -11,9 +11,12 @@ class PremiumItemCommand : public SimpleCommand {
 public:
     using SimpleCommand::SimpleCommand;
 
-    void Execute(const Notification& notification) override;
+    void Execute(const Notification&) override { Purchase(); }
 
 protected:
+    /// `Execute`, for a subclass that has to wait for its item first.
+    void Purchase();
+
     virtual bool isPremium() const { return false; }
     virtual bool hasBought() const { return false; }
     virtual int premiumPrice() const { return 0; }

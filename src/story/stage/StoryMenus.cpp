@@ -1,8 +1,8 @@
 #include "story/stage/StoryMenus.h"
 
 #include "frame/hub/AppTopics.h"
+#include "meta/cards/CardProxies.h"
 #include "story/closet/PlayerOverallDataProxy.h"
-#include "story/economy/PremiumContentSaveDataProxy.h"
 #include "story/engine/InkStoryStateProxy.h"
 #include "story/engine/StoryTopics.h"
 #include "story/stage/StageTopics.h"
@@ -55,7 +55,8 @@ void CallAndClosetButtonsPanelMedator::SetActive(bool isActive, bool shouldTween
 }
 
 void CallAndClosetButtonsPanelMedator::UpdateGalleryButton() const {
-    view->ShowGalleryFilled(!GetPremiumContentSaveDataProxy(facade)->data.seenCards.empty());
+    const std::string book = GetCurrentChapterManifestProxy(facade)->manifest().GetFullId();
+    view->ShowGalleryFilled(!GetCardsMappingProxy(facade)->GetSeenBookCards(book).empty());
 }
 
 void CallAndClosetButtonsPanelMedator::OnGalleryButtonPressed() {
