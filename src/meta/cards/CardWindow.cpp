@@ -2,6 +2,7 @@
 
 #include "cloudsave/CloudSaveTopics.h"
 #include "frame/windows/loading/UILoadingWindow.h"
+#include "lobby/menus/TopMenuPanel.h"
 #include "meta/quests/QuestTopics.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "story/economy/EventTicketProxy.h"
@@ -17,7 +18,6 @@ using enum CardWindowMode;
 CardWindow::CardWindow(Node window) : DialogWindow(std::move(window)) {
     Add<LoadingSpinner>(loadingSpinner_);
     Add<CardUnboxOffer>(Find("seal"));
-    Add<BackArea>(closableWindow.shading);
 }
 
 void CardWindow::Show(CardWindowMode mode) {
@@ -76,6 +76,11 @@ CardWindowMediator::CardWindowMediator(Facade& facade, std::shared_ptr<CardWindo
     });
     Observe(DiamondsQuantityChanged, [this] { RefreshDiamondsAndTickets(); });
     Observe(OnSaveStateChanged, [this] { RefreshDiamondsAndTickets(); });
+    // The stack leaves the top menu just above the preview, where this window would cover it.
+    Observe(ClosableWindowStackChanged, [this] {
+        if (NeedTopMenu() && GetCurrentClosableWindowStackProxy(this->facade)->IsTop(*this))
+            GetTopMenuPanelMediator(this->facade)->PutOnTop();
+    });
 
     Listen(window->currencyButton.clicked(),
            [this] { SendNotification(OpenCardNotification, lastShownCardData_.cardId); });

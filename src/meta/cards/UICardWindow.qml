@@ -12,7 +12,7 @@ Item {
         objectName: "canvasGroup"
         anchors.fill: parent
 
-        Rectangle { anchors { fill: parent; topMargin: -200 } color: Theme.night; opacity: 0.8 }
+        Rectangle { anchors { fill: parent; topMargin: -200 } color: Theme.night; opacity: 0.92 }
         Item {
             id: page
             anchors { centerIn: parent; verticalCenterOffset: 50 }
