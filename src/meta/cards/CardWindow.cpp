@@ -5,6 +5,7 @@
 #include "lobby/menus/TopMenuPanel.h"
 #include "meta/quests/QuestTopics.h"
 #include "services/analytics/AnalyticsTopics.h"
+#include "shop/catalogue/UIShopWindow.h"
 #include "story/economy/EventTicketProxy.h"
 #include "story/economy/PlayerMonetaryDataProxy.h"
 #include "story/economy/PremiumContentSaveDataProxy.h"
@@ -86,6 +87,7 @@ CardWindowMediator::CardWindowMediator(Facade& facade, std::shared_ptr<CardWindo
            [this] { SendNotification(OpenCardNotification, lastShownCardData_.cardId); });
     for (const Button& button : {window->skipButton, window->saveButton, window->closeButton})
         Listen(button.clicked(), [this] { Leave(); });
+    Listen(window->diamonds.clicked(), [this] { GetUIShopWindowMediator(this->facade)->Show(); });
     Listen(window->tickets.clicked(), [this] { window->ticketsTooltip.ShowTooltip(window->tickets); });
 }
 

@@ -6,6 +6,7 @@
 #include "lobby/books/PlayBookPreviewWindow.h"
 #include "meta/quests/QuestTopics.h"
 #include "services/analytics/AnalyticsTopics.h"
+#include "shop/piggybank/PiggyBankProxy.h"
 #include "story/economy/PremiumContentSaveDataProxy.h"
 #include "story/economy/PriceConverter.h"
 
@@ -38,10 +39,12 @@ void OpenCardCommand::AddPremiumItemToPlayer() {
         SendNotification(DailyQuestsEventsProgress, "BuyCard");
     } else {
         Tolva::LogError(
-            "Couldn't find CurrentChapterManifestProxy and PlayBookPreviewWindowMediator. Can't add book prefix for card " +
+            "Couldn't find CurrentChapterManifestProxy and PlayBookPreviewWindowMediator. Can't add book prefix for "
+            "card " +
                 cardData_->id,
             "Achievements");
     }
+    GetPiggyBankProxy(facade)->AddRewardFor(PiggyBankProxy::RewardType::NewCollectibleCard);
 }
 
 std::optional<std::string> OpenCardCommand::FindBookPrefix() const {
