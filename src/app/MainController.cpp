@@ -36,7 +36,9 @@
 #include "lobby/startup/SplashLoadingWindow.h"
 #include "lobby/startup/StartupCommand.h"
 #include "lobby/startup/TrelkControllerMediator.h"
+#include "meta/achievements/AchievementsProxy.h"
 #include "meta/cards/OpenCardCommand.h"
+#include "meta/quests/DailyQuestsProxy.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdk/Analytics.h"
@@ -208,6 +210,8 @@ void MainController::CreateAndRegisterProxies() {
     proxies_.AddAndRegister<PromoCodesProxy>();
     proxies_.AddAndRegister<RuntimeAssetManagementHelperProxy>(
         debugTools_ == DebugTools::Off ? Environment : DebugEnvironment::Get());
+    proxies_.AddAndRegister<AchievementsProxy>();
+    proxies_.AddAndRegister<DailyQuestsProxy>();
     proxies_.AddAndRegister<RewardedAdsProxy>();
     proxies_.AddAndRegister<PopupsQueueProxy>();
     proxies_.AddAndRegister<SimpleExclusivesStorageProxy>();

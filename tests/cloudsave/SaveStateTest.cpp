@@ -39,6 +39,7 @@ TEST_F(SaveState, TravelsUnderItsKeysInTheirOrderAndForms) {
 "lastAdsShowCount",
 "_lastDate",
                                                  "cachedGuidsMap",
+"globalAchievements","achievementsRewardsPurgePerformed","dailyQuests","cycleQuestTypes","dailyQuestsCycleId","_dailyQuestsCycleStartTicks","tutorialDailyQuestsUses",
                                                  "partialDistributionData",
 "piggyBankIsActive",
 "piggyBankPurchased",

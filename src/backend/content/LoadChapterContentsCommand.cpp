@@ -16,6 +16,7 @@
 #include "lobby/localization/LocalizationProxy.h"
 #include "lobby/menus/SettingsWindow.h"
 #include "lobby/menus/TopMenuPanel.h"
+#include "meta/rateus/UIRateUsPanel.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdk/CrashReporter.h"
 #include "services/analytics/AnalyticsTimerMarkerMediator.h"
@@ -125,6 +126,8 @@ Task<> LoadChapterContentsCommand::BuildStoryScreen(ChapterManifest chapter) {
     LoadAndRegisterWindowIfNotPresent<RandomRewardAnimationWindowMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<FeedbackPopupMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<StatsPopupMediator>(facade, true);
+    if (GetPlayerPlaythroughProgressProxy(facade)->ShouldShowRateUsWindowAfterChapter(chapter))
+        LoadAndRegisterWindowIfNotPresent<UIRateUsPanelMediator>(facade);
     GetChapterLoadingScreenMediator(facade)->ShowAtTop();
     GetShowItemPanelMediator(facade)->panel->ResetToFadeOutPosition();
 }

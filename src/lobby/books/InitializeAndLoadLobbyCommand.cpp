@@ -14,6 +14,7 @@
 #include "lobby/menus/TopMenuPanel.h"
 #include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
 #include "lobby/startup/StartupWindows.h"
+#include "meta/achievements/AchievementsProxy.h"
 #include "meta/cards/CardProxies.h"
 #include "meta/tutorial/TutorialTopics.h"
 #include "platform/async/FrameLoop.h"
@@ -155,6 +156,8 @@ void InitializeAndLoadLobbyCommand::CompleteLoading() const {
     GetKeysRestorationProxy(facade)->SetAsInitialized();
     GetTopMenuPanelMediator(facade)->CheckMonetaryData(false);
     GetCurrentSplashLoadingProgressProxy(facade)->SetLobbyBookArtsLoaded(true);
+    GetAchievementsProxy(facade)->CheckFullCardsCollection();
+    GetAchievementsProxy(facade)->AddRetroactiveAchievements();
     SendNotification(CheckIfKeysRestored);
     SendNotification(RegisterOneSecondPassedCallback);
 }

@@ -9,6 +9,8 @@
 #include "lobby/localization/RTLTextExtension.h"
 #include "lobby/menus/SettingsWindow.h"
 #include "lobby/menus/TopMenuPanel.h"
+#include "meta/achievements/AchievementsButtonPanel.h"
+#include "meta/quests/DailyQuestsButtonPanel.h"
 #include "shop/ads/AdsButtonPanel.h"
 #include "shop/catalogue/ShopItems.h"
 #include "shop/offers/GlimmerfenCrossPromoBanner.h"
@@ -85,7 +87,7 @@ void LobbyWindowMediator::SetControlsVisibility(bool isVisible) const {
     const auto adsButton = GetAdsButtonPanelMediator(facade);
     adsButton->view->SetPlace(AdsButtonPanel::Place::Lobby);
     adsButton->CheckButtonState();
-    const std::vector<std::shared_ptr<ButtonPanel>> panels{adsButton->view, GetSettingsButtonPanelMediator(facade)->view};
+    const std::vector<std::shared_ptr<ButtonPanel>> panels{adsButton->view, GetDailyQuestsButtonPanelMediator(facade)->view, GetAchievementsButtonPanelMediator(facade)->view, GetSettingsButtonPanelMediator(facade)->view};
     for (const auto& panel : panels)
         panel->SetPanelActive(isVisible, false);
     if (!isVisible)

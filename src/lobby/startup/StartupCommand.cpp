@@ -18,6 +18,7 @@
 #include "lobby/startup/StartupWindows.h"
 #include "lobby/startup/TrelkControllerMediator.h"
 #include "lobby/startup/UpdateWindows.h"
+#include "meta/quests/DailyQuestsProxy.h"
 #include "platform/device/Files.h"
 #include "platform/sdk/CrashReporter.h"
 #include "services/analytics/AnalyticsTimerMarkerMediator.h"
@@ -73,6 +74,7 @@ Task<> StartupCommand::Start(std::string pendingBook) {
     GetPlayerPlaythroughProgressProxy(facade)->SetFirstOpenDateFromTimeServerIfNeeded();
     MigrateToServerTimeIfNeeded(facade);
     GetSessionDurationProxy(facade)->Initialize();
+    GetDailyQuestsProxy(facade)->Initialize();
 
     const auto isSupported = IsSupportedVersion();
     co_await WhenAll<void>({localizationInitializationTask_, WhenAll<bool>({isSupported}),

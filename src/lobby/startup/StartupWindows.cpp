@@ -13,8 +13,16 @@
 #include "lobby/menus/TopMenuPanel.h"
 #include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
 #include "lobby/startup/UpdateWindows.h"
+#include "meta/achievements/AchievementPopup.h"
+#include "meta/achievements/AchievementRewardWindow.h"
+#include "meta/achievements/AchievementsButtonPanel.h"
+#include "meta/achievements/AchievementsWindow.h"
 #include "meta/cards/CardCollectionWindow.h"
 #include "meta/cards/CardWindow.h"
+#include "meta/quests/DailyQuestPopup.h"
+#include "meta/quests/DailyQuestRewardWindow.h"
+#include "meta/quests/DailyQuestsButtonPanel.h"
+#include "meta/quests/DailyQuestsWindow.h"
 #include "services/support/SupportInfoWindow.h"
 #include "story/stage/RewardAnimation.h"
 #include "shop/ads/AdsButtonPanel.h"
@@ -64,6 +72,14 @@ void CreateLobbyWindows(Facade& facade) {
     LoadAndRegisterWindowIfNotPresent<CardWindowMediator>(facade);
     facade.SendNotification(ClosableWindowStackChanged);
     GetCurrentGameStateProxy(facade)->SetState(GameState::Lobby);
+    LoadAndRegisterWindowIfNotPresent<AchievementsButtonPanelMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<AchievementsWindowMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<AchievementRewardWindowMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<AchievementPopupMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<DailyQuestsButtonPanelMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<DailyQuestsWindowMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<DailyQuestRewardWindowMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<DailyQuestPopupMediator>(facade);
     if (GetGlimmerfenPromoProxy(facade)->NeedToShowWindow())
         LoadAndRegisterWindowIfNotPresent<UIGlimmerfenPromoWindowMediator>(facade);
 }

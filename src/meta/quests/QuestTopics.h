@@ -8,5 +8,8 @@ namespace moonvale {
 
 /// The type of the daily quest that has advanced by a step.
 inline constexpr Topic<std::string> DailyQuestsEventsProgress{"DailyQuestsEventsProgress"};
+/// The type of the quest that has just been completed.
+inline constexpr Topic<std::string> DailyQuestsEventsCompleted{"DailyQuestsEventsCompleted"};
+inline constexpr Topic<> DailyQuestsEventsUpdated{"DailyQuestsEventsUpdated"};
 
 }  // namespace moonvale

@@ -8,6 +8,7 @@
 #include "frame/windows/messages/CommonMessagePanel.h"
 #include "frame/windows/messages/CustomMessageWindow.h"
 #include "lobby/startup/TrelkControllerMediator.h"
+#include "meta/achievements/AchievementPopup.h"
 #include "services/analytics/AnalyticsMediator.h"
 #include "services/debug/DebugProxies.h"
 #include "services/debug/PlaySpecificChapter.h"
@@ -123,6 +124,7 @@ void UIDebugSettingsWindowMediator::AddOtherTools(UIDebugSection& section) {
         const int diamonds = GetPlayerMonetaryDataProxy(facade)->totalDiamonds();
         GetRewardAnimationMediator(facade)->FadeInAndShowReward(diamonds, diamonds + 5);
     });
+    section.AddButton("AchievementPopupsDebugButton", "Achievement toasts", [this] { GetAchievementPopupMediator(facade)->TestShowAll(); });
     section.AddButton("CheckIntegration", "Check the publisher SDK", [this] { CheckIntegration(); });
     section.AddButton("SendSupportEmailDebugButton", "Support e-mail", [this] { SendNotification(SendSupportEmail); });
     section.AddButton("UpdateFirstOpenDateDebugButton", "First opened today", [this] { UpdateFirstOpenDate(); });

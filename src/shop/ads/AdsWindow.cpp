@@ -8,6 +8,7 @@
 #include "frame/common/StringExtensions.h"
 #include "lobby/localization/LocalizationExtensions.h"
 #include "lobby/localization/RTLTextExtension.h"
+#include "meta/achievements/AchievementsProxy.h"
 #include "meta/quests/QuestTopics.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "shop/ads/AdsButtonPanel.h"
@@ -66,6 +67,7 @@ void AdsWindowMediator::OnWatchVideo() {
 }
 
 void AdsWindowMediator::OnVideoWatched() const {
+    GetAchievementsProxy(facade)->TryGlobalAchievementProgress(AchievementTypes::DailyAds, Today().Format("MM/dd/yyyy"));
     const auto record = GetAdsShowSaveDataProxy(facade);
     ++record->adsShowData().lastAdsShowCount;
     record->Save();

@@ -7,7 +7,9 @@
 #include "frame/hub/StoryBlocking.h"
 #include "lobby/LobbyTopics.h"
 #include "lobby/books/LobbyBookProxies.h"
+#include "meta/achievements/AchievementsProxy.h"
 #include "meta/quests/QuestTopics.h"
+#include "meta/rateus/UIRateUsPanel.h"
 #include "services/analytics/AnalyticsTimerMarkerMediator.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "story/audio/AudioMediators.h"
@@ -42,15 +44,25 @@ void FadeToBlackAtTheEndOfTheStoryCommand::Execute(const Notification&) {
 }
 
 void FadeToBlackAtTheEndOfTheStoryCommand::ReportProgress(const ChapterManifest& chapter) {
+    const auto achievements = GetAchievementsProxy(facade);
+    achievements->TryGlobalAchievementProgress(AchievementTypes::EndChapter, chapter.GetFullId() + "_" + std::to_string(chapter.chapterNumber));
     SendNotification(DailyQuestsEventsProgress, "FinishChapter");
     const LocalizedBookManifest* book = GetBooksListProxy(facade)->GetManifestForBook(chapter.GetFullId());
-    if (book && book->isFullyReleased && book->availableChapters == chapter.chapterNumber)
+    if (book && book->isFullyReleased && book->availableChapters == chapter.chapterNumber) {
+        achievements->TryGlobalAchievementProgress(AchievementTypes::EndBook, chapter.GetFullId());
         SendNotification(DailyQuestsEventsProgress, "FinishBook");
+    }
 }
 
 void FadeToBlackAtTheEndOfTheStoryCommand::OnFadedOut(int oldDiamonds, int newDiamonds) {
     UnblockStoryProxy(facade);
-    GetGiftBoxPanelMediator(facade)->ShowAndPresentGift(oldDiamonds, newDiamonds);
+    const Callback openGiftBox = Guard([=, this] { GetGiftBoxPanelMediator(facade)->ShowAndPresentGift(oldDiamonds, newDiamonds); });
+    const auto player = GetPlayerPlaythroughProgressProxy(facade);
+    if (Device::platform() != RuntimePlatform::Android ||
+        !player->ShouldShowRateUsWindowAfterChapter(GetCurrentChapterManifestProxy(facade)->manifest()))
+        return openGiftBox();
+    player->SetSeenRateUsWindow();
+    LoadAndRegisterWindowIfNotPresent<UIRateUsPanelMediator>(facade)->Show(openGiftBox);
 }
 
 void WriteCompletedChapterProgressCommand::Execute(const Notification&) {

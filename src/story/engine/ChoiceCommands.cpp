@@ -3,6 +3,7 @@
 #include "backend/content/LoadedContentProxies.h"
 #include "frame/common/StringExtensions.h"
 #include "frame/common/Tolva.h"
+#include "meta/achievements/AchievementsProxy.h"
 #include "meta/quests/QuestTopics.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "story/economy/PremiumContentSaveDataProxy.h"
@@ -72,6 +73,7 @@ void SelectChoiceAndContinueCommand::AddPremiumItemToPlayer() {
     if (!choiceData_.isPremium())
         return;
     GetPremiumContentSaveDataProxy(facade)->AddBoughtPremiumChoice(choiceData_.id);
+    GetAchievementsProxy(facade)->TryGlobalAchievementProgress(AchievementTypes::SelectPremiumChoice, choiceData_.id);
     if (PriceConverter::PriceTierIsExclusive(choiceData_.priceTier)) {
         const std::string book = GetCurrentChapterManifestProxy(facade)->manifest().GetFullId();
         GetSimpleExclusivesStorageProxy(facade)->SetSimpleExclusivePurchased(book);

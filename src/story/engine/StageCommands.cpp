@@ -2,6 +2,7 @@
 
 #include "backend/content/LoadedContentProxies.h"
 #include "lobby/menus/SettingsWindow.h"
+#include "meta/achievements/AchievementsProxy.h"
 #include "meta/cards/CardTopics.h"
 #include "platform/text/Markup.h"
 #include "services/analytics/AnalyticsTopics.h"
@@ -162,7 +163,11 @@ void BreadcrumbCommand::Run(const BreadcrumbCmdDataVO& data) {
     ContinueStory();
 }
 
-void AchievementCommand::Run(const AchievementCmdDataVO&) { ContinueStory(); }
+void AchievementCommand::Run(const AchievementCmdDataVO& data) {
+    if (data.achievementType == "Relationship")
+        GetAchievementsProxy(facade)->TryGlobalAchievementProgress(AchievementTypes::CharacterRelationship, data.id);
+    ContinueStory();
+}
 
 void FeedbackCommand::Run(const FeedbackCmdDataVO& data) {
     GetFeedbackPopupMediator(facade)->view->Show(data.text, true);

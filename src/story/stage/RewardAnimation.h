@@ -55,6 +55,7 @@ public:
     }
     void FadeOutAndClose() const { view->FadeOutAndClose(); }
     void Close() const { view->Close(); }
+    bool isShowing() const { return view->node.active(); }
 };
 inline constexpr Accessor<RewardAnimationMediator> GetRewardAnimationMediator;
 

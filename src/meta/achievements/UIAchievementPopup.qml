@@ -1,0 +1,7 @@
+import QtQuick
+import Moonvale
+
+MetaToast {
+    icon: "trophy"
+    key: "#achievements_popup"
+}

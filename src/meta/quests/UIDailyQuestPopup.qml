@@ -1,0 +1,7 @@
+import QtQuick
+import Moonvale
+
+MetaToast {
+    icon: "quest-scroll"
+    key: "#quest_popup"
+}
