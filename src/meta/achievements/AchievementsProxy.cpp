@@ -6,6 +6,7 @@
 #include "frame/common/CollectionExtensions.h"
 #include "frame/common/Tolva.h"
 #include "lobby/books/LobbyBookProxies.h"
+#include "meta/cards/CardProxies.h"
 #include "meta/quests/DailyQuestTypes.h"
 #include "meta/quests/QuestTopics.h"
 #include "platform/sdk/CrashReporter.h"
@@ -120,7 +121,7 @@ void AchievementsProxy::CheckFullCardsCollection() {
         const std::string id = book.GetFullId();
         if (!book.isFullyReleased || Contains(GetGlobalAchievement(AchievementTypes::FullCardsCollection).ids, id))
             continue;
-        const Ids cards = {};
+        const Ids cards = GetCardsMappingProxy(facade)->GetBookCards(id);
         if (cards.empty())
             continue;
         const Ids bought = Bought(book, &PremiumContentSaveDataVO::boughtCards, false);

@@ -4,6 +4,7 @@
 #include "frame/common/StringExtensions.h"
 #include "frame/common/Tolva.h"
 #include "lobby/books/PlayBookPreviewWindow.h"
+#include "meta/achievements/AchievementsProxy.h"
 #include "meta/quests/QuestTopics.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "shop/piggybank/PiggyBankProxy.h"
@@ -36,6 +37,7 @@ int OpenCardCommand::premiumPrice() const { return PriceConverter::ConvertTierTo
 void OpenCardCommand::AddPremiumItemToPlayer() {
     GetPremiumContentSaveDataProxy(facade)->AddBoughtCard(cardData_->id);
     if (const auto book = FindBookPrefix()) {
+        GetAchievementsProxy(facade)->TryGlobalAchievementProgress(AchievementTypes::UnlockCard, *book + "_" + cardData_->id);
         SendNotification(DailyQuestsEventsProgress, "BuyCard");
     } else {
         Tolva::LogError(

@@ -2,6 +2,7 @@
 
 #include "backend/content/LoadedContentProxies.h"
 #include "cloudsave/CloudSaveTopics.h"
+#include "meta/achievements/AchievementsProxy.h"
 #include "meta/quests/QuestTopics.h"
 #include "story/closet/ClosetCommands.h"
 #include "story/closet/ClosetManifestProxies.h"
@@ -19,6 +20,11 @@ constexpr std::string_view PremiumOutfitVariable = "isPremiumOutfitOn";
 void CloseAndContinue(Facade& facade) {
     const auto closet = GetLookClosetWindowMediator(facade);
     closet->window->SetActive(false, closet->Guard([&facade] { ContinueStoryAfterCloset(facade); }));
+}
+
+void CountForAchievement(const Facade& facade, const std::string& type, const std::string& itemId) {
+    const std::string book = GetCurrentChapterManifestProxy(facade)->manifest().GetFullId();
+    GetAchievementsProxy(facade)->TryGlobalAchievementProgress(type, book + "_" + itemId);
 }
 
 }  // namespace
@@ -81,10 +87,11 @@ ClosetChosenCommand::AnalyticsNames OnOutfitChosenCommand::analytics() const {
             AnalyticsClosetOutfitChosen};
 }
 
-void OnOutfitChosenCommand::OnItemObtained() {}
+void OnOutfitChosenCommand::OnItemObtained() { CountForAchievement(facade, AchievementTypes::GetOutfit, itemId()); }
 
 void OnOutfitChosenCommand::AddPremiumItemToPlayer() {
     GetPremiumContentSaveDataProxy(facade)->AddBoughtPremiumOutfits(itemId());
+    CountForAchievement(facade, AchievementTypes::UsePremiumOutfit, itemId());
     OnItemObtained();
 }
 
@@ -118,7 +125,7 @@ ClosetChosenCommand::AnalyticsNames OnHaircutChosenCommand::analytics() const {
             AnalyticsProgramHaircutChosen, AnalyticsClosetHaircutChosen};
 }
 
-void OnHaircutChosenCommand::OnItemObtained() {}
+void OnHaircutChosenCommand::OnItemObtained() { CountForAchievement(facade, AchievementTypes::GetHaircut, itemId()); }
 
 void OnHaircutChosenCommand::AddPremiumItemToPlayer() {
     GetPremiumContentSaveDataProxy(facade)->AddBoughtPremiumHaircut(itemId());
