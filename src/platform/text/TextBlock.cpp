@@ -41,6 +41,19 @@ QColor ColorOf(const TextStyle& style, const QColor& plain) {
     return color;
 }
 
+/// Qt starts a run's strike-out line at the painter's origin instead of at its glyphs, so the line is drawn here.
+void DrawRun(QPainter& painter, QGlyphRun run) {
+    const bool isStruckOut = run.strikeOut() && !run.isEmpty();
+    run.setStrikeOut(false);
+    painter.drawGlyphRun({}, run);
+    if (!isStruckOut)
+        return;
+    const qreal size = run.rawFont().pixelSize();
+    const QRectF bounds = run.boundingRect();
+    const qreal top = run.positions().front().y() - 0.4 * size;
+    painter.fillRect(QRectF(bounds.left(), top, bounds.width(), 0.08 * size), painter.pen().color());
+}
+
 void DrawOutline(QPainter& painter, const QGlyphRun& run, const QColor& color) {
     const QRawFont font = run.rawFont();
     const auto glyphs = run.glyphIndexes();
@@ -157,7 +170,7 @@ void TextBlock::Draw(QPainter& painter, const Paint& paint) const {
             DrawOutline(painter, run, paint.outline);
     for (const auto& [run, color] : runs) {
         painter.setPen(color);
-        painter.drawGlyphRun({}, run);
+        DrawRun(painter, run);
     }
 }
 

@@ -20,7 +20,7 @@ Item {
         objectName: "background"
         anchors { fill: parent; topMargin: -200 }
 
-        Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.shading, 0.94) }
+        Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.shading, 0.96) }
         Picture { anchors.centerIn: parent; anchors.verticalCenterOffset: 130; width: 1000; height: width; source: "glow"; tint: Theme.violet; opacity: 0.7 }
         Caption { anchors { bottom: parent.bottom; bottomMargin: 220 } key: "#instant_offer_dismiss" }
     }

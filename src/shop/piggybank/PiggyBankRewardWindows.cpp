@@ -46,6 +46,8 @@ void UIPiggyBankCheckpointWindowMediator::Close(Callback onComplete) {
     const auto showNext = Guard([this, onComplete = std::move(onComplete)] {
         Invoke(onComplete);
         bank->ShowPiggyBankCurrentMilestoneIfNeeded();
+        // The next window waits beneath the reward that is still being counted.
+        GetRewardAnimationMediator(facade)->view->PutOnTop();
     });
     tween::Scale(window->art, {0.1F, 0}, ArtScaleDuration).Unscaled().OnComplete(Guard([this, showNext] {
         DialogMediator::Close(showNext);

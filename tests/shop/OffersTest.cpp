@@ -1,0 +1,113 @@
+#include "services/analytics/AnalyticsTopics.h"
+#include "shop/ShopTest.h"
+#include "shop/ads/InterstitialAdsProxy.h"
+#include "shop/offers/MultiOfferProxy.h"
+#include "shop/offers/SaleHelperProxy.h"
+#include "shop/offers/SaleWindows.h"
+#include "shop/piggybank/PiggyBankProxy.h"
+
+namespace moonvale::test {
+
+using namespace testing;
+using Offers = ShopTest;
+using RewardType = PiggyBankProxy::RewardType;
+
+namespace {
+
+Json Broadcast(const std::string& type, const Json& payload, const std::string& id = "one") {
+    return {{"type", type}, {"id", id}, {"payload", payload}};
+}
+
+std::string Live(const std::vector<Json>& broadcasts, Json remoteConfig = Json::object()) {
+    remoteConfig["starter_pack"] = remoteConfig["sale_3x_enabled"] = true;
+    return DumpJson({{"remoteConfig", remoteConfig}, {"broadcasts", broadcasts}});
+}
+
+Json Banks(int totalSize, std::vector<int> rewards = {1, 2}) {
+    return ToJson(PiggyBankPaymentGroups{{{.paymentGroups = {3}, .totalSize = 7},
+                                          {.paymentGroups = {0},
+                                           .totalSize = totalSize,
+                                           .totalDays = 4.2,
+                                           .checkpoints = {100, 200},
+                                           .checkpointRewards = std::move(rewards),
+                                           .rewardNewBookOpened = 10}}});
+}
+
+}  // namespace
+
+TEST_F(Offers, UnusableBroadcastsAreLoggedAndSkippedAndTheGameStarts) {
+    const std::map<std::string, Json> absurd{
+        {"piggy_bank", Banks(0)},
+        {"starter_pack", {{"duration", 0}, {"sku", "x"}, {"maxDiamonds", 999}, {"maxHoursAfterRegistration", 999}}},
+        {"Sale3x", {{"startTime", "2026-03-05"}, {"endTime", "2026-03-05"}}},
+        {"ad_interstitial_config", {{"countries", nullptr}}},
+        {"glimmerfen_promo", {{"distribution", 1}}},
+        {"glimmerfen_promo_banners", {{"lobbyBannerEnabled", true}}},
+    };
+    for (const Json& payload : {Json(""), Json("{broken"), Json::array({1}), Json::object(), Json()}) {
+        SCOPED_TRACE(DumpJson(payload));
+        std::vector<Json> broadcasts;
+        for (const auto& [type, absurdPayload] : absurd)
+            broadcasts.push_back(Broadcast(type, payload.is_null() ? absurdPayload : payload));
+        OpenLobby(Live(broadcasts));
+
+        Play("expect UILobby/lobbyBanner\nabsent UITopMenu/backButton");
+        EXPECT_FALSE(GetPiggyBankProxy(facade)->IsActive());
+        EXPECT_FALSE(GetMultiOfferProxy(facade)->GetStarterPack().WasActivated());
+        EXPECT_FALSE(GetSaleHelperProxy(facade)->IsSaleActive());
+        EXPECT_FALSE(GetInterstitialAdsProxy(facade)->IsActive());
+        auto log = TakeLog(LogLevel::Warning);
+        std::ranges::copy(TakeLog(LogLevel::Error), std::back_inserter(log));
+        for (const auto* offer : {"piggy", "starter_pack", "Sale3x", "ad_interstitial", "glimmerfen promo", "banners"})
+            EXPECT_THAT(log, Contains(HasSubstr(offer)));
+    }
+}
+
+TEST_F(Offers, ThePiggyBankFillsToItsBrimAndPaysItsCheckpointsInOrder) {
+    OpenLobby(Live({Broadcast("piggy_bank", Banks(9999))}, {{"piggy_bank", Banks(300)}}));
+    const auto bank = GetPiggyBankProxy(facade);
+    ASSERT_EQ(bank->GetTotalPiggyBankSize(), 300) << "the test's bank for the player's payment group";
+    EXPECT_EQ(bank->GetDaysLeft(), 5);
+    const auto& milestones = Record(AnalyticsPiggyBankMilestone);
+    const auto& added = Record(PiggyBankDiamondsAddedNotification);
+
+    for (const auto* book : {"hs1", "hs1", "ll1"})
+        bank->AddRewardFor(RewardType::NewBookOpened, book);
+    bank->AddRewardFor(RewardType::Daily);
+    EXPECT_THAT(TakeLog(LogLevel::Warning), Contains(HasSubstr("Unknown reward value or type ( Daily)")));
+    bank->AddDiamonds(230);
+    EXPECT_TRUE(bank->CheckpointAvailable(0));
+    EXPECT_FALSE(bank->CheckpointAvailable(1));
+    EXPECT_THROW(bank->StartPiggyBankPurchase(), std::logic_error);
+
+    bank->ClaimAvailableCheckpointReward();
+    bank->ClaimAvailableCheckpointReward();
+    EXPECT_EQ(wallet().freeDiamonds(), 103);
+    bank->AddDiamonds(std::numeric_limits<int>::max());
+    EXPECT_EQ(bank->GetCollectedDiamondsCount(), 300);
+    EXPECT_THAT(added, ElementsAre(10, 10, 230, _));
+    EXPECT_THAT(milestones, ElementsAre(FieldsAre(1, 0), FieldsAre(3, 0)));
+
+    // Its days run out while the game is closed.
+    options.device.now = *options.device.now + TimeSpan::FromDays(5);
+    Launch();
+    Play("until UILobby/hs1\nwait 1\nabsent UITopMenu/backButton\nabsent UISidebarIcons/piggyBankButton");
+    EXPECT_FALSE(GetPiggyBankProxy(facade)->IsActive());
+}
+
+TEST_F(Offers, ABankWithUnevenCheckpointsAndAStarterPackForAnOldHandNeverStart) {
+    OpenLobby(Live({Broadcast("piggy_bank", Banks(300, {1})), Broadcast("starter_pack", {{"sku", "x"}})}));
+    Play("logged Invalid piggy bank config loaded one");
+    EXPECT_FALSE(GetPiggyBankProxy(facade)->PiggyBankWasActivated("one"));
+    EXPECT_EQ(GetMultiOfferProxy(facade)->GetStarterPack().GetStatus(), StarterPackStatus::Finished);
+}
+
+TEST_F(Offers, TheSaleButtonOpensThePanelAndLeavesWithTheSale) {
+    OpenLobby(Live({Broadcast("Sale3x", {{"startTime", "2026-03-02"}, {"endTime", "2026-03-02T14:01:00+02:00"}})}));
+    Play("back\ngone UISaleWelcomeOfferPanel");
+    GetSaleButtonPanelMediator(facade)->ActivateLobbyIfSaleIsActive();
+    Play("until UISaleButtonPanel/timerText 00:00:\ntap UISaleButtonPanel/button\nuntil UISaleWelcomeOfferPanel\n"
+         "gone UISaleButtonPanel");
+}
+
+}  // namespace moonvale::test
