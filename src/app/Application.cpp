@@ -13,7 +13,10 @@ Application::Application(const LaunchOptions& options) {
     Device::Configure(options.device);
     RemoteLog::Start();
     crashReports_ = CrashReporter::ReportUncaught();
-    backend_.emplace(BackendOptions{.content = options.content, .live = options.live, .servers = options.servers});
+    backend_.emplace(BackendOptions{.content = options.content,
+                                    .live = options.live,
+                                    .servers = options.servers,
+                                    .recordRequests = options.recordRequests});
     mainController_ = std::make_shared<MainController>(options.debugTools);
     mainController_->Start();
 }

@@ -19,6 +19,8 @@ struct LaunchOptions {
     std::filesystem::path live;
     std::vector<std::string> servers;
     DebugTools debugTools = DebugTools::Off;
+    /// For tests: the local services keep the requests they get.
+    bool recordRequests = false;
     bool wantsHelp = false;
 
     /// Only the driver takes these, and `device.now` and `device.seed`.

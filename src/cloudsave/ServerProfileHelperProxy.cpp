@@ -204,9 +204,12 @@ bool ServerProfileHelperProxy::ApplyState(const OrvRestLongUserState& state) {
     auto waiting = std::exchange(pendingRequest_, std::nullopt);
     try {
         GetGameStateProxy(facade)->ApplyState(state);
-    } catch (const JsonError& failure) {
-        // Failing the lobby's load over it would lock the player out for as long as the service holds that state.
-        Tolva::LogError(std::string("The received state is unreadable: ") + failure.what());
+    } catch (const std::runtime_error& failure) {
+        if (GetGameStateProxy(facade)->hasUnfinishedApply())
+            throw;
+        // Nothing has changed. Failing the lobby's load would lock the player out for as long as the service holds an
+        // unreadable state, or the data folder cannot be written.
+        Tolva::LogError(std::string("The received state was not applied: ") + failure.what());
         CrashReporter::LogException(failure);
         pendingRequest_ = std::move(waiting);
         return false;

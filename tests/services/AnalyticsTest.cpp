@@ -3,6 +3,7 @@
 #include "backend/content/LoadedContentProxies.h"
 #include "backend/remote/ABTests.h"
 #include "services/analytics/AnalyticsMediator.h"
+#include "shop/catalogue/PurchaseExecutor.h"
 #include "story/engine/CmdData.h"
 #include "story/engine/InkChoiceVO.h"
 #include "support/WindowTest.h"
@@ -141,6 +142,8 @@ TEST_F(Analytics, EveryNotificationBecomesItsEvents) {
          {"dailyquest_rewards_gain bs 252 id=q pool_id=7 adv=False reward=4"}},
         {Send(DailyQuestsRefresh, {"q", 7}), {"dailyquest_refresh bs 252 id=q pool_id=7"}},
         {Send(AnalyticsStoreOpened), {"store_opened bs 252"}},
+        {Send(AnalyticsStoreItemClick, {"unlisted", "s"}),
+         {"store_item_clicked bs 767 currency=null price=null id=unlisted source=s"}},
         {Send(InstantOfferShown, {"s", "k", "p", "q"}),
          {"instant_offer_shown bs 252 source=s diamonds_Offered_primary=p diamonds_Offered_secondary=q "
           "keys_Offered=k"}},

@@ -5,9 +5,9 @@
 #include "lobby/books/LobbyBookProxies.h"
 #include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
 #include "platform/tween/Tween.h"
+#include "shop/ads/AdsWindow.h"
 #include "story/engine/InkStoryProxy.h"
 #include "story/stage/RewardAnimation.h"
-#include "shop/ads/AdsWindow.h"
 
 namespace moonvale {
 
@@ -32,7 +32,7 @@ void UnloadStoryCommand::Execute(const Notification&) {
     GetAdsWindowMediator(facade)->CloseInstantly();
     GetRewardAnimationMediator(facade)->Close();
     RemoveStoryProxies();
-    Tween::KillAll();
+    Tween::KillAllOnGameTime();
 }
 
 void UnloadStoryCommand::RemoveStoryMediators() const {

@@ -235,6 +235,11 @@ void Tween::KillAll() {
         tween->isKilled = true;
 }
 
+void Tween::KillAllOnGameTime() {
+    for (const auto& tween : RunningTweens())
+        tween->isKilled |= !tween->isUnscaled && !tween->isNested;
+}
+
 size_t Tween::activeCount() {
     return std::ranges::count_if(RunningTweens(), [](const auto& tween) { return !tween->isOver(); });
 }

@@ -56,6 +56,8 @@ public:
     static void KillAll(TweenOwner ownerOrId);
     static void CompleteAll(TweenOwner ownerOrId);
     static void KillAll();
+    /// Spares the unscaled ones: a window that is fading out would stay on the screen for good.
+    static void KillAllOnGameTime();
     static size_t activeCount();
 
     struct State;

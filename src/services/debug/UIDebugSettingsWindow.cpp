@@ -13,6 +13,9 @@
 #include "services/debug/DebugProxies.h"
 #include "services/debug/PlaySpecificChapter.h"
 #include "services/support/SendSupportEmailCommand.h"
+#include "shop/ads/AdMediationMediator.h"
+#include "shop/ads/RewardedAdsProxy.h"
+#include "shop/piggybank/PiggyBankProxy.h"
 #include "story/economy/EventTicketProxy.h"
 #include "story/economy/PlayerMonetaryDataProxy.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
@@ -81,7 +84,17 @@ void UIDebugSettingsWindowMediator::AddTicketTools(UIDebugSection& section) {
                           [this, type] { GetEventTicketProxy(facade)->AddTickets(type, 1); });
 }
 
-void UIDebugSettingsWindowMediator::AddPiggyBankTools(UIDebugSection& /*section*/) {}
+void UIDebugSettingsWindowMediator::AddPiggyBankTools(UIDebugSection& section) {
+    using enum PiggyBankProxy::RewardType;
+    for (const auto& [name, type] : {std::pair{"PaidChoice", PaidChoice}, {"ChapterFinished", ChapterFinished}})
+        section.AddButton(name, fmt::format("Reward: {}", name),
+                          [this, type] { GetPiggyBankProxy(facade)->AddRewardFor(type); });
+    for (const int amount : {10, 100})
+        section.AddButton(fmt::format("Add{}", amount), fmt::format("+{} diamonds", amount),
+                          [this, amount] { GetPiggyBankProxy(facade)->AddDiamonds(amount); });
+    section.WhenShown(
+        [this, node = section.node] { node.SetScale({GetPiggyBankProxy(facade)->IsActive() ? 1.f : 0.f, 1}); });
+}
 
 void UIDebugSettingsWindowMediator::AddTimeOffsetTools(UIDebugSection& section) {
     const auto text = section.AddText("text", TimeOffsetText({}));
@@ -125,6 +138,12 @@ void UIDebugSettingsWindowMediator::AddOtherTools(UIDebugSection& section) {
         GetRewardAnimationMediator(facade)->FadeInAndShowReward(diamonds, diamonds + 5);
     });
     section.AddButton("AchievementPopupsDebugButton", "Achievement toasts", [this] { GetAchievementPopupMediator(facade)->TestShowAll(); });
+    section.AddButton("TestRewardedVideoButton", "Test video", [this] {
+        if (auto& ads = GetAdMediationMediator(facade)->sdk(); ads.IsRewardedVideoAvailable())
+            ads.ShowRewardedVideo("");
+    });
+    section.AddToggle("FailAdsDebugToggle", "No ads in this region",
+                      [this](bool isOn) { GetRewardedAdsProxy(facade)->emulateNoAdsForRegion = isOn; });
     section.AddButton("CheckIntegration", "Check the publisher SDK", [this] { CheckIntegration(); });
     section.AddButton("SendSupportEmailDebugButton", "Support e-mail", [this] { SendNotification(SendSupportEmail); });
     section.AddButton("UpdateFirstOpenDateDebugButton", "First opened today", [this] { UpdateFirstOpenDate(); });

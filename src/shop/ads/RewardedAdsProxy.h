@@ -29,6 +29,9 @@ public:
               std::function<void()> successAnimationCompletedCallback = {});
     bool adInProgress() const { return adInProgress_; }
 
+    /// Written by the debug tools. Nothing reads it.
+    bool emulateNoAdsForRegion = false;
+
 private:
     void OnResult(RewardedAdResult result);
     void Grant();
