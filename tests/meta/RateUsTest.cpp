@@ -1,5 +1,7 @@
 #include "meta/rateus/UIRateUsPanel.h"
-#include "support/WindowTest.h"
+#include "story/economy/PlayerPlaythroughProgressProxy.h"
+#include "story/engine/BookProgressUtility.h"
+#include "story/engine/ChapterTest.h"
 
 namespace moonvale::test {
 namespace {
@@ -57,6 +59,27 @@ TEST_F(RateUs, FeedbackAndAReviewAreThankedFor) {
     EXPECT_THAT(ratings, ElementsAre(4));
     EXPECT_THAT(opened, ElementsAre(testing::StartsWith("market://details?id=")));
     EXPECT_EQ(completions, 2);
+}
+
+class RateUsAfterChapterThree : public ChapterTest {
+protected:
+    void FinishChapter(bool hasSeenRateUsWindow) {
+        Launch();
+        BookProgressUtility::SetChapterProgressFor(Book, {{.chapterNumber = 3}});
+        Begin("prices");
+        player().hasSeenRateUsWindow = hasSeenRateUsWindow;
+        facade.SendNotification(StoryEnded, true);
+        Play("until UIGiftBoxPanel\nabsent UIRateUsPanel");
+    }
+    PlayerPlaythroughProgressVO& player() const { return GetPlayerPlaythroughProgressProxy(facade)->data; }
+};
+
+TEST_F(RateUsAfterChapterThree, IsNotAskedTwice) { FinishChapter(true); }
+
+TEST_F(RateUsAfterChapterThree, IsNotAskedOnOtherPlatforms) {
+    options.device.platform = RuntimePlatform::IOS;
+    FinishChapter(false);
+    EXPECT_FALSE(player().hasSeenRateUsWindow);
 }
 
 }  // namespace

@@ -91,7 +91,9 @@ DailyQuestsWindowMediator::DailyQuestsWindowMediator(Facade& facade, std::shared
     : DialogMediator(facade, Name, std::move(view)) {
     Observe(OneSecondHasPassed, [this] {
         Quests()->OnTimePassed();
-        window->UpdateTimer();
+        // Even a hidden text that changes would have the screen drawn again.
+        if (window->node.active())
+            window->UpdateTimer();
     });
     Observe(DailyQuestsEventsUpdated, [this] {
         if (window->node.active())
