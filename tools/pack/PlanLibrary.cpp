@@ -87,8 +87,9 @@ public:
         AddSingleText("available_languages", {{"languages", languages}});
         plan_.resources["LanguageBundles/available_languages"] = Json{{"languages", languages}}.dump();
         plan_.resources["excluded_languages"] = settings["excludedLanguages"].dump();
-        if (const Path agreement = "GDPR/quorvell_gdpr.html"; exists(content_ / agreement))
-            plan_.resources[agreement] = ReadFile(content_ / agreement);
+        for (const char* file : {"GDPR/quorvell_gdpr.html", "sounds/ringtone.ogg"})
+            if (exists(content_ / file))
+                plan_.resources[file] = ReadFile(content_ / file);
         return std::move(plan_);
     }
 

@@ -22,6 +22,9 @@
 #include "services/analytics/AnalyticsTimerMarkerMediator.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "services/analytics/FirstLaunchAnalyticsProxy.h"
+#include "shop/ads/AdsButtonPanel.h"
+#include "shop/ads/AdsWindow.h"
+#include "story/audio/UIAudioCallWindow.h"
 #include "story/closet/LookClosetWindow.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "story/engine/ChapterController.h"
@@ -38,8 +41,6 @@
 #include "story/stage/StoryMenus.h"
 #include "story/stage/TapToContinuePanel.h"
 #include "story/stage/UIStoryMediator.h"
-#include "shop/ads/AdsButtonPanel.h"
-#include "shop/ads/AdsWindow.h"
 
 namespace moonvale {
 namespace {
@@ -126,6 +127,7 @@ Task<> LoadChapterContentsCommand::BuildStoryScreen(ChapterManifest chapter) {
     LoadAndRegisterWindowIfNotPresent<RandomRewardAnimationWindowMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<FeedbackPopupMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<StatsPopupMediator>(facade, true);
+    LoadAndRegisterWindowIfNotPresent<UIAudioCallWindowMediator>(facade);
     if (GetPlayerPlaythroughProgressProxy(facade)->ShouldShowRateUsWindowAfterChapter(chapter))
         LoadAndRegisterWindowIfNotPresent<UIRateUsPanelMediator>(facade);
     GetChapterLoadingScreenMediator(facade)->ShowAtTop();

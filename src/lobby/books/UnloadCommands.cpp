@@ -40,7 +40,8 @@ void UnloadStoryCommand::RemoveStoryMediators() const {
          {"UIStoryMediator", "BackgroundsMediator", "LookClosetWindowMediator", "NameInput", "FeedbackPopupMediator",
           "StatsPopupMediator", "ChapterControllerMediator", "CallAndClosetButtonsPanelMedator",
           "TapToContinuePanelMediator", "StoryTopMenuPanelMediator", "GiftBoxPanelMediator", "StoryMenuHidingMediator",
-          "RandomRewardAnimationWindowMediator", "ChooseItemWindowMediator", "UIRateUsPanelMediator"})
+          "RandomRewardAnimationWindowMediator", "ChooseItemWindowMediator", "UIRateUsPanelMediator",
+          "UIAudioCallWindowMediator"})
         facade.RemoveMediatorIfExists(name);
 }
 

@@ -39,20 +39,22 @@ void VisitAll(QQuickItem& item, const std::function<void(QQuickItem&)>& visit) {
 
 }  // namespace
 
-class Scene::BackKeyFilter final : public QObject {
+class Scene::KeyFilter final : public QObject {
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto& key = static_cast<QKeyEvent&>(*event);
-        if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Back)
+        if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Back) {
+            RunGuarded([&] { keyPressed().Emit(key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter); });
             return false;
+        }
         if (!key.isAutoRepeat())
             RunGuarded([] { backPressed().Emit(); });
         return true;
     }
 };
 
-Scene::Scene(QQuickWindow& window) : window_(window), backKeyFilter_(std::make_unique<BackKeyFilter>()) {
+Scene::Scene(QQuickWindow& window) : window_(window), keyFilter_(std::make_unique<KeyFilter>()) {
     current = this;
     canvas_ = Node(new QQuickItem(window.contentItem()));
     canvas_.item().setTransformOrigin(QQuickItem::TopLeft);
@@ -61,10 +63,10 @@ Scene::Scene(QQuickWindow& window) : window_(window), backKeyFilter_(std::make_u
         *layer = Node(new QQuickItem(&canvas_.item()));
 
     window.setColor(QColor(0x08, 0x05, 0x14));
-    window.installEventFilter(backKeyFilter_.get());
-    QObject::connect(&window, &QWindow::widthChanged, backKeyFilter_.get(), [this] { Fit(); });
-    QObject::connect(&window, &QWindow::heightChanged, backKeyFilter_.get(), [this] { Fit(); });
-    QObject::connect(&window, &QWindow::screenChanged, backKeyFilter_.get(), [this] { Fit(); });
+    window.installEventFilter(keyFilter_.get());
+    QObject::connect(&window, &QWindow::widthChanged, keyFilter_.get(), [this] { Fit(); });
+    QObject::connect(&window, &QWindow::heightChanged, keyFilter_.get(), [this] { Fit(); });
+    QObject::connect(&window, &QWindow::screenChanged, keyFilter_.get(), [this] { Fit(); });
     Fit();
 }
 
@@ -116,6 +118,11 @@ int Scene::nodeCount() {
     int count = 0;
     VisitAll(canvas().item(), [&](QQuickItem&) { ++count; });
     return count;
+}
+
+Signal<bool>& Scene::keyPressed() {
+    static Signal<bool> signal;
+    return signal;
 }
 
 Signal<>& Scene::backPressed() {

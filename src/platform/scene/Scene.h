@@ -44,6 +44,8 @@ public:
 
     /// Escape or the device's back key.
     static Signal<>& backPressed();
+    /// Any other key of a hardware keyboard; true for the return key.
+    static Signal<bool>& keyPressed();
     static Signal<bool>& focusChanged();
     static Signal<bool>& pauseChanged();
 
@@ -54,10 +56,10 @@ public:
 private:
     void Fit();
 
-    class BackKeyFilter;
+    class KeyFilter;
 
     QQuickWindow& window_;
-    std::unique_ptr<BackKeyFilter> backKeyFilter_;
+    std::unique_ptr<KeyFilter> keyFilter_;
     Node canvas_;
     Node world_;
     Node interface_;

@@ -20,6 +20,7 @@
 #include "story/economy/PlayerMonetaryDataProxy.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "story/engine/StoryTopics.h"
+#include "story/stage/ChatSimulator.h"
 #include "story/stage/RewardAnimation.h"
 
 namespace moonvale {
@@ -144,6 +145,12 @@ void UIDebugSettingsWindowMediator::AddOtherTools(UIDebugSection& section) {
     });
     section.AddToggle("FailAdsDebugToggle", "No ads in this region",
                       [this](bool isOn) { GetRewardedAdsProxy(facade)->emulateNoAdsForRegion = isOn; });
+    section.AddButton("AchievementPopupsDebugButton", "Achievement toasts",
+                      [this] { GetAchievementPopupMediator(facade)->TestShowAll(); });
+    section.AddButton("ChatSimulator", "Chat demonstration", [this] {
+        Close();
+        LoadAndRegisterWindowIfNotPresent<ChatSimulatorMediator>(facade)->Show();
+    });
     section.AddButton("CheckIntegration", "Check the publisher SDK", [this] { CheckIntegration(); });
     section.AddButton("SendSupportEmailDebugButton", "Support e-mail", [this] { SendNotification(SendSupportEmail); });
     section.AddButton("UpdateFirstOpenDateDebugButton", "First opened today", [this] { UpdateFirstOpenDate(); });

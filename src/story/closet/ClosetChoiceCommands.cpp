@@ -4,6 +4,7 @@
 #include "cloudsave/CloudSaveTopics.h"
 #include "meta/achievements/AchievementsProxy.h"
 #include "meta/quests/QuestTopics.h"
+#include "shop/piggybank/PiggyBankProxy.h"
 #include "story/closet/ClosetCommands.h"
 #include "story/closet/ClosetManifestProxies.h"
 #include "story/economy/PremiumContentSaveDataProxy.h"
@@ -91,6 +92,7 @@ void OnOutfitChosenCommand::OnItemObtained() { CountForAchievement(facade, Achie
 
 void OnOutfitChosenCommand::AddPremiumItemToPlayer() {
     GetPremiumContentSaveDataProxy(facade)->AddBoughtPremiumOutfits(itemId());
+    GetPiggyBankProxy(facade)->AddRewardFor(PiggyBankProxy::RewardType::PaidOutfit);
     CountForAchievement(facade, AchievementTypes::UsePremiumOutfit, itemId());
     OnItemObtained();
 }
@@ -129,6 +131,7 @@ void OnHaircutChosenCommand::OnItemObtained() { CountForAchievement(facade, Achi
 
 void OnHaircutChosenCommand::AddPremiumItemToPlayer() {
     GetPremiumContentSaveDataProxy(facade)->AddBoughtPremiumHaircut(itemId());
+    GetPiggyBankProxy(facade)->AddRewardFor(PiggyBankProxy::RewardType::PaidHaircut);
     OnItemObtained();
 }
 

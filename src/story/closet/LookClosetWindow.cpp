@@ -4,6 +4,7 @@
 #include "lobby/menus/TopMenuPanel.h"
 #include "platform/tween/Tweens.h"
 #include "services/analytics/AnalyticsTopics.h"
+#include "shop/catalogue/UIShopWindow.h"
 #include "story/closet/ClosetManifestProxies.h"
 #include "story/closet/PlayerOverallDataProxy.h"
 #include "story/economy/EventTicketProxy.h"
@@ -284,7 +285,7 @@ LookClosetWindowMediator::LookClosetWindowMediator(Facade& facade, std::shared_p
     SetRemainingCurrencyQuantity();
 }
 
-void LookClosetWindowMediator::MoreDiamonds() {}
+void LookClosetWindowMediator::MoreDiamonds() { GetUIShopWindowMediator(facade)->Show(); }
 
 void LookClosetWindowMediator::Close(Callback onComplete) {
     const auto returnToStory = [this, onComplete = std::move(onComplete)] {

@@ -6,12 +6,12 @@ ClickWobbleEffect {
     height: 160
 
     Plate { anchors.fill: parent; radius: 28; color: "#9c86cf"; endColor: "#5b419c" }
-    LookLayers { anchors.horizontalCenter: parent.horizontalCenter; y: -4; width: 150; height: width; unit: width / 200; clip: true }
+    LookLayers { anchors.horizontalCenter: parent.horizontalCenter; y: 2; width: 120; height: width; unit: width / 200; clip: true }
     Plate {
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 52
-        radius: 26
+        height: 46
+        radius: 23
         color: Theme.violet
         endColor: Theme.violetDeep
 

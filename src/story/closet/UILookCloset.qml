@@ -59,7 +59,7 @@ Item {
         id: room
 
         readonly property real figureUnit: Math.min(1.12, (floor - 130) / 1040)
-        readonly property real floor: height - (tabs.visible ? 84 : 44)
+        readonly property real floor: height - (tabs.visible ? 84 : 70)
         readonly property real figureTop: floor - 1040 * figureUnit
 
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: shelf.top }
@@ -105,6 +105,15 @@ Item {
             fit: Picture.Stretch
             transform: Scale { xScale: -1 }
         }
+        Particles {
+            objectName: "particlesPremium"
+            anchors { fill: mirror; margins: 60; bottomMargin: mirror.radius }
+            playing: false
+            tint: Theme.gold
+            rate: 20
+            particleSize: 54
+            speed: 24
+        }
         Item { objectName: "fullbodyLeftPosition"; x: -400 }
         Item { objectName: "fullbodyCenterPosition"; x: parent.width / 2 }
         Item { objectName: "fullbodyRightPosition"; x: parent.width + 400 }
@@ -115,15 +124,6 @@ Item {
             width: 440 * unit
             height: 1040 * unit
             unit: room.figureUnit * (closet.isCloseUp ? 1.85 : 1)
-        }
-        Particles {
-            objectName: "particlesPremium"
-            anchors { fill: mirror; margins: 60; bottomMargin: mirror.radius }
-            playing: false
-            tint: Theme.gold
-            rate: 14
-            particleSize: 54
-            speed: 24
         }
         Particles {
             objectName: "particles"
@@ -195,7 +195,7 @@ Item {
         ClickWobbleEffect {
             objectName: "diamonds"
             anchors { right: parent.right; rightMargin: 20 }
-            y: -140
+            y: -220
             width: 200
             height: Theme.tapSize
 
@@ -204,7 +204,7 @@ Item {
         ClickWobbleEffect {
             objectName: "tickets"
             anchors { right: parent.right; rightMargin: 20 }
-            y: -140
+            y: -220
             width: 170
             height: Theme.tapSize
 

@@ -1,5 +1,6 @@
 #include "story/engine/ChapterController.h"
 
+#include "story/audio/UIAudioCallWindow.h"
 #include "story/closet/ClosetChoiceCommands.h"
 #include "story/closet/ClosetCommands.h"
 #include "story/engine/ChapterEndCommands.h"
@@ -61,6 +62,7 @@ void ChapterController::Initialize() {
     commands_.AddAndRegister<FeedbackCommand>();
     commands_.AddAndRegister<FeedbackImportantChoiceCommand>();
     commands_.AddAndRegister<StatCommand>();
+    commands_.AddAndRegister<AudioCallCommand>();
 }
 
 ChapterControllerMediator::ChapterControllerMediator(Facade& facade, ChapterController controller)

@@ -4,6 +4,9 @@ VAR scene = -> counting
 VAR player_name = "Anna"
 VAR rival_name = ""
 VAR trust = 0
+VAR outfit = ""
+VAR gown = "none"
+VAR isPremiumOutfitOn = 0
 -> scene
 
 === commands_before_choices
@@ -66,3 +69,31 @@ CMD StartChooseItem Which one?
 - CMD RandomReward gift Diamonds 5
 Wren: Lucky.
 -> things
+
+=== dressing
+CMD ForceWearPhenotype h1
+CMD OpenCloset arrival ch1_velvet gown
+Wren: {outfit}, {gown}, {isPremiumOutfitOn}.
+Wren: Next.
+-> dressing
+
+=== forced_changes
+CMD ForceWearPhenotype h1
+CMD OpenCloset nowhere ch1_knit
+CMD OpenHairCloset nowhere bob
+CMD ForceWearOutfit ch1_knit
+CMD ForceWearOutfit ch1_velvet
+CMD ForceWearFormerOutfit
+CMD LockCloset
+Wren: {outfit}.
+CMD UnlockCloset
+Wren: Open.
+Wren: Next.
+-> END
+
+=== calling
+CMD PlayMusic nocturne
+Wren: Listen.
+CMD AudioCall Bundle hello CharacterName Wren PriceTier 1
+Wren: Over.
+-> calling

@@ -1,0 +1,102 @@
+#include "frame/hub/StoryBlocking.h"
+#include "services/analytics/AnalyticsTopics.h"
+#include "story/closet/LookClosetWindow.h"
+#include "story/closet/PlayerOverallDataProxy.h"
+#include "story/economy/EventTicketProxy.h"
+#include "story/engine/ChapterTest.h"
+#include "story/stage/StageTopics.h"
+
+namespace moonvale::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Closet : public ChapterTest {
+protected:
+    /// The velvet dress, for 17 diamonds, is selected.
+    void Open() {
+        Begin("dressing");
+        Play("until UILookCloset/buy\nwait 1");
+    }
+};
+
+TEST_F(Closet, ChargesOnceHoweverOftenThePlayerTaps) {
+    Open();
+    const auto& chosen = Record(AnalyticsProgramOutfitChosen);
+    // The preview's slide ends, and gives the input back, while the choice is being handled.
+    Play("tap UILookCloset/ch1_knit\ntap UILookCloset/ch1_velvet\nwait 1.3\ntap UILookCloset/buy");
+    for (int i = 0; i < 8; ++i)
+        Play("poke UILookCloset/ch1_knit\npoke UILookCloset/blocked\nwait 0.02");
+    Play("until UIStory/message ch1_velvet, ch1_velvet, 1.");
+    EXPECT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(diamonds(), 83);
+
+    KillAndResume();
+    Play("read\nuntil UILookCloset\nwait 1\ntap UILookCloset/paid\ngone UILookCloset");
+    EXPECT_EQ(diamonds(), 83);
+}
+
+TEST_F(Closet, TheStoryLearnsOfTheOutfitThatIsPutOnNotOfOneThatWasRefused) {
+    Open();
+    GetPlayerMonetaryDataProxy(facade)->ConsumeDiamonds(84);
+    Play("tap UILookCloset/buy\nuntil UIInstantPurchaseOffer\nwait 1\nback\ngone UIInstantPurchaseOffer");
+    EXPECT_EQ(GetInkStoryProxy(facade)->GetVariableText("gown"), "none");
+    Play("tap UILookCloset/ch1_knit\ntap UILookCloset/confirm\nuntil UIStory/message ch1_knit, ch1_knit, 0.");
+    EXPECT_EQ(diamonds(), 16);
+}
+
+TEST_F(Closet, ATicketPaysInPlaceOfDiamonds) {
+    Open();
+    GetEventTicketProxy(facade)->AddTickets(EventTicketType::OutfitTicket, 2);
+    Play(R"(tap UILookCloset/ch1_knit
+            tap UILookCloset/ch1_velvet
+            wait 0.5
+            expect UILookCloset/buy/cost =0
+            expect UILookCloset/tickets =2
+            absent UILookCloset/diamonds
+            tap UILookCloset/buy
+            until UIStory/message ch1_velvet)");
+    EXPECT_EQ(diamonds(), 100);
+    EXPECT_EQ(GetEventTicketProxy(facade)->GetTotalTickets(), 1);
+}
+
+TEST_F(Closet, OfSeveralQuickTapsThePreviewShowsTheFirstAndTheLast) {
+    Open();
+    const auto& preview = GetLookClosetWindowMediator(facade)->window->fullbodyTemplate;
+    Play("tap UILookCloset/ch1_knit\ntap UILookCloset/ch1_travel\ntap UILookCloset/ch1_velvet");
+    std::vector<std::string> shown{preview.currentOutfitAsset->id};
+    for (int frame = 0; frame < 150; ++frame, StepFrame())
+        if (shown.back() != preview.currentOutfitAsset->id)
+            shown.push_back(preview.currentOutfitAsset->id);
+    EXPECT_THAT(shown, ElementsAre("ch1_velvet", "ch1_knit", "ch1_velvet"));
+}
+
+TEST_F(Closet, ThePlayerCanGoHomeFromAClosetAndFindsItAgain) {
+    Open();
+    Play(
+        "until UIStoryTopMenu/button\nwait 0.5\ntap UIStoryTopMenu/button\nuntil UIBookPreviewWindow\ngone "
+        "UISplashLoadingScreen");
+    Resume();
+    Play("until UILookCloset/buy");
+}
+
+TEST_F(Closet, EmptyClosetsAreSkippedAndTheButtonWaitsForTheLockAndTheLine) {
+    Begin("forced_changes");
+    const auto opens = [this] {
+        facade.SendNotification(ClosetButtonPressed);
+        return facade.HasProxy(UserClosetIsOpenedMetaProxy::Name);
+    };
+    Play("read ch1_knit.");
+    EXPECT_THAT(TakeLog(LogLevel::Error),
+                ElementsAre(HasSubstr("outfit set nowhere"), HasSubstr("haircut set nowhere")));
+    EXPECT_FALSE(opens());
+    Play("tap 375 567\nuntil UIStory/message Open.");
+    EXPECT_FALSE(opens());
+    Play("read Open.");
+    EXPECT_TRUE(opens());
+    Play("until UILookCloset/prompt\ntap 375 567\nback\ngone UILookCloset\nuntil UIStory/message Open.\nread Next.");
+}
+
+}  // namespace
+}  // namespace moonvale::test
