@@ -62,6 +62,17 @@ TEST_F(ProgressInPlay, AFirstChapterReportsWhatThePlayerDoes) {
     EXPECT_THAT(Ids(AchievementTypes::CharacterRelationship), ElementsAre("wren"));
 }
 
+TEST_F(ProgressInPlay, TheDaysVideosAreOneStepAndTheLastCompletesTheSet) {
+    EnterLobby();
+    const auto& events = Record(DailyQuestsEventsProgress);
+    Play("tap UIAdsButtonPanel/button\nwait 0.5");
+    for (int video = 1; video <= 5; ++video) {
+        Play("tap UIAds/watchVideoButton\nuntil AdPlaceholder/finish\ntap AdPlaceholder/finish\ngone UIRewardAnimation");
+        EXPECT_EQ(events.back(), video < 5 ? "WatchDailyAd" : "WatchAllDailyAds");
+    }
+    EXPECT_EQ(Ids(AchievementTypes::DailyAds).size(), 1U);
+}
+
 TEST_F(ProgressInPlay, ABookWithoutCardsIsNoFullCollection) {
     EnterLobby([] { BookProgressUtility::SetPremiumContentDataFor("ll1", {{.boughtChapters = {1}}}); });
     EXPECT_THAT(Ids(AchievementTypes::FullCardsCollection), IsEmpty());

@@ -1,4 +1,5 @@
 #include "meta/rateus/UIRateUsPanel.h"
+#include "meta/quests/QuestTopics.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "story/engine/BookProgressUtility.h"
 #include "story/engine/ChapterTest.h"
@@ -68,7 +69,9 @@ protected:
         BookProgressUtility::SetChapterProgressFor(Book, {{.chapterNumber = 3}});
         Begin("prices");
         player().hasSeenRateUsWindow = hasSeenRateUsWindow;
+        const auto& quests = Record(DailyQuestsEventsProgress);
         facade.SendNotification(StoryEnded, true);
+        EXPECT_THAT(quests, testing::IsSupersetOf({"FinishChapter", "FinishBook"}));
         Play("until UIGiftBoxPanel\nabsent UIRateUsPanel");
     }
     PlayerPlaythroughProgressVO& player() const { return GetPlayerPlaythroughProgressProxy(facade)->data; }
