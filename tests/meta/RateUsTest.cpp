@@ -1,5 +1,5 @@
-#include "meta/rateus/UIRateUsPanel.h"
 #include "meta/quests/QuestTopics.h"
+#include "meta/rateus/UIRateUsPanel.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "story/engine/BookProgressUtility.h"
 #include "story/engine/ChapterTest.h"
@@ -56,7 +56,9 @@ TEST_F(RateUs, FeedbackAndAReviewAreThankedFor) {
     const auto watch = Device::urlOpened().Connect([&](const std::string& url) { opened.push_back(url); });
     const auto& ratings = Record(Panel::AnalyticsUserWentToRatingEvent);
     Show();
-    Play("tap UIRateUsPanel/star4\nwait 1\ntap UIRateUsPanel/reviewButton\nuntil UIRateUsPanel/envelope\ngone UIRateUsPanel");
+    Play(
+        "tap UIRateUsPanel/star4\nwait 1\ntap UIRateUsPanel/reviewButton\nuntil UIRateUsPanel/envelope\ngone "
+        "UIRateUsPanel");
     EXPECT_THAT(ratings, ElementsAre(4));
     EXPECT_THAT(opened, ElementsAre(testing::StartsWith("market://details?id=")));
     EXPECT_EQ(completions, 2);
@@ -65,9 +67,10 @@ TEST_F(RateUs, FeedbackAndAReviewAreThankedFor) {
 class RateUsAfterChapterThree : public ChapterTest {
 protected:
     void FinishChapter(bool hasSeenRateUsWindow) {
-        Launch();
-        BookProgressUtility::SetChapterProgressFor(Book, {{.chapterNumber = 3}});
         Begin("prices");
+        BookProgressUtility::SetChapterProgressFor(Book, {{.chapterNumber = 3, .hasAlreadyStarted = true}});
+        BookProgressUtility::SetStoryStateFor(Book, std::nullopt, std::nullopt);
+        KillAndResume();
         player().hasSeenRateUsWindow = hasSeenRateUsWindow;
         const auto& quests = Record(DailyQuestsEventsProgress);
         facade.SendNotification(StoryEnded, true);
