@@ -138,15 +138,14 @@ void UIDebugSettingsWindowMediator::AddOtherTools(UIDebugSection& section) {
         const int diamonds = GetPlayerMonetaryDataProxy(facade)->totalDiamonds();
         GetRewardAnimationMediator(facade)->FadeInAndShowReward(diamonds, diamonds + 5);
     });
-    section.AddButton("AchievementPopupsDebugButton", "Achievement toasts", [this] { GetAchievementPopupMediator(facade)->TestShowAll(); });
+    section.AddButton("AchievementPopupsDebugButton", "Achievement toasts",
+                      [this] { GetAchievementPopupMediator(facade)->TestShowAll(); });
     section.AddButton("TestRewardedVideoButton", "Test video", [this] {
         if (auto& ads = GetAdMediationMediator(facade)->sdk(); ads.IsRewardedVideoAvailable())
             ads.ShowRewardedVideo("");
     });
     section.AddToggle("FailAdsDebugToggle", "No ads in this region",
                       [this](bool isOn) { GetRewardedAdsProxy(facade)->emulateNoAdsForRegion = isOn; });
-    section.AddButton("AchievementPopupsDebugButton", "Achievement toasts",
-                      [this] { GetAchievementPopupMediator(facade)->TestShowAll(); });
     section.AddButton("ChatSimulator", "Chat demonstration", [this] {
         Close();
         LoadAndRegisterWindowIfNotPresent<ChatSimulatorMediator>(facade)->Show();

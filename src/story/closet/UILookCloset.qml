@@ -123,7 +123,7 @@ Item {
             y: room.figureTop + (closet.isCloseUp ? 20 : 0)
             width: 440 * unit
             height: 1040 * unit
-            unit: room.figureUnit * (closet.isCloseUp ? 1.85 : 1)
+            unit: closet.isCloseUp ? 1.45 : room.figureUnit
         }
         Particles {
             objectName: "particles"
