@@ -192,6 +192,8 @@ void InstantPurchaseOfferPanelMediator::SetUp(std::string_view message, std::str
     window->SetOfferMessage(message);
     window->HideCards();
     GetCurrentClosableWindowStackProxy(facade)->AddMediatorToStack(*this);
+    // The balance stays in view even where another window lies beneath the offer.
+    GetTopMenuPanelMediator(facade)->PutOnTop();
 }
 
 void InstantPurchaseOfferPanelMediator::FadeIn() const {
