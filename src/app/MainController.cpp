@@ -39,6 +39,9 @@
 #include "meta/achievements/AchievementsProxy.h"
 #include "meta/cards/OpenCardCommand.h"
 #include "meta/quests/DailyQuestsProxy.h"
+#include "meta/tutorial/TutorialMediator.h"
+#include "meta/tutorial/TutorialProxy.h"
+#include "meta/tutorial/TutorialUI.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdk/Analytics.h"
@@ -94,7 +97,10 @@ MainController::MainController(DebugTools debugTools) : debugTools_(debugTools),
            [this](bool hasFocus) { facade_.SendNotification(OnApplicationFocusChanged, hasFocus); });
     Listen(Scene::pauseChanged(),
            [this](bool isPaused) { facade_.SendNotification(OnApplicationPauseStatusChanged, isPaused); });
-    Listen(Scene::backPressed(), [this] { facade_.SendNotification(BackAreaPressed); });
+    Listen(Scene::backPressed(), [this] {
+        if (!IsTutorialHoldingInput(facade_))
+            facade_.SendNotification(BackAreaPressed);
+    });
 }
 
 MainController::~MainController() {
@@ -142,6 +148,7 @@ void MainController::CreateAndRegisterMediators() {
     mediators_.AddAndRegister<AudioCallsPlayerMediator>();
     mediators_.AddAndRegister<ChoiceTimerMediator>();
     mediators_.AddAndRegister<ViewManagerMediator>();
+    mediators_.AddAndRegister<TutorialMediator>();
     mediators_.AddAndRegister<AdMediationMediator>(adMediation_);
     mediators_.AddAndRegister<WindowSynchronizerMediator>();
 }
@@ -214,6 +221,7 @@ void MainController::CreateAndRegisterProxies() {
     proxies_.AddAndRegister<DailyQuestsProxy>();
     proxies_.AddAndRegister<RewardedAdsProxy>();
     proxies_.AddAndRegister<PopupsQueueProxy>();
+    proxies_.AddAndRegister<TutorialProxy>();
     proxies_.AddAndRegister<SimpleExclusivesStorageProxy>();
     proxies_.AddAndRegister<PiggyBankProxy>();
     proxies_.AddAndRegister<EventTicketProxy>();

@@ -54,7 +54,7 @@ PlayBookPreviewWindowMediator::PlayBookPreviewWindowMediator(Facade& facade, std
     Listen(window->restartChapter.clicked(), [this] { SendNotification(OnChapterResetPressed); });
     Listen(window->restartBook.clicked(), [this] { SendNotification(OnBookResetPressed); });
 
-    for (const Node& hint : {playButtons.node, Node(window->emptyGallery), window->cardHint})
+    for (const Node& hint : {window->playHint, Node(window->emptyGallery), window->cardHint})
         SendNotification(RegisterHint, hint, Name);
 }
 

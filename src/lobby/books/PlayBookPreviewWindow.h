@@ -19,7 +19,8 @@ public:
     const Text progressText = Find<Text>("progressText");
     const Text releaseText = Find<Text>("releaseText");
     const Node releaseDayParent = Find("releaseDayParent");
-    const Node cardHint = Find("cardHint");
+    const Node cardHint = Find("Card Hint");
+    const Node playHint = Find("PlayButton");
     const Button emptyCard = Find<Button>("emptyCard");
     const Button nonEmptyCard = Find<Button>("nonEmptyCard");
     const Button emptyGallery = Find<Button>("emptyGallery");

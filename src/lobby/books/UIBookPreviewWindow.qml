@@ -39,10 +39,10 @@ Item {
         anchors { bottom: playButtons.top; bottomMargin: 30; horizontalCenter: parent.horizontalCenter }
 
         Item {
-            objectName: "cardHint"
             width: 200
             height: 140
 
+            Item { objectName: "Card Hint"; anchors.centerIn: parent; width: 200; height: 184 }
             PreviewAction { objectName: "emptyCard"; icon: "book-card"; key: "#lobby_card_button"; isEmpty: true }
             PreviewAction { objectName: "nonEmptyCard"; icon: "book-card"; key: "#lobby_card_button"; isLit: true }
         }
@@ -62,6 +62,8 @@ Item {
         width: 570
         height: 112
 
+        // What the tutorial points at; its hole is about twice as high.
+        Item { objectName: "PlayButton"; anchors.centerIn: parent; width: parent.width - 24; height: 64 }
         PrimaryButton { objectName: "playAnewButton"; anchors.fill: parent; key: "#lobby_play"; icon: "play"; fontSize: 38 }
         PrimaryButton { objectName: "continueButton"; anchors.fill: parent; key: "#lobby_continue"; icon: "play"; fontSize: 38 }
         PrimaryButton { objectName: "nextBookButton"; anchors.fill: parent; key: "#lobby_next_book"; icon: "forward"; fontSize: 38 }

@@ -27,6 +27,7 @@ public:
     void UpdateCover(const LocalizedBookManifest& book, const Sprite& sprite) const;
 
     Signal<bool> onViewEnabled;
+    const ScrollView verticalScroll = Find<ScrollView>("verticalScroll");
 
 private:
     void OnEnable() override;

@@ -97,7 +97,7 @@ TopMenuPanelMediator::TopMenuPanelMediator(Facade& facade, std::shared_ptr<ViewT
     Listen(view->shopButton.clicked(), [this] { OnPlusSignPressed(); });
     Listen(view->ticketsParent.clicked(), [this] { ShowTicketsTooltip(); });
     CheckRestorationData();
-    SendNotification(RegisterHint, view->shopButton, Name);
+    SendNotification(RegisterHint, view->shopButton.Find("ShopButton"), Name);
 }
 
 void TopMenuPanelMediator::OnRemove() {

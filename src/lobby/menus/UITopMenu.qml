@@ -47,15 +47,18 @@ Item {
                         color: Theme.gold
                     }
                 }
-                CurrencyCounter { anchors.verticalCenter: parent.verticalCenter; width: parent.width; icon: "key" }
+                CurrencyCounter { anchors.verticalCenter: parent.verticalCenter; width: parent.width; icon: "key"; text: "0" }
             }
             ClickWobbleEffect {
                 objectName: "shopButton"
                 width: 216
                 height: Theme.tapSize
 
+                // What the tutorial points at.
+                Item { objectName: "ShopButton"; anchors { fill: parent; topMargin: 6; bottomMargin: 6 } }
                 CurrencyCounter {
                     objectName: "diamonds"
+                    text: "0"
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
                     hasPlus: true

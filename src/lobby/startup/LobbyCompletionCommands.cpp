@@ -9,6 +9,7 @@
 #include "lobby/books/UILobbyWindow.h"
 #include "lobby/localization/LocalizationProxy.h"
 #include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
+#include "meta/tutorial/TutorialProxy.h"
 #include "meta/tutorial/TutorialTopics.h"
 #include "services/analytics/AnalyticsTimerMarkerMediator.h"
 #include "services/analytics/AnalyticsTopics.h"
@@ -80,11 +81,12 @@ void OnLobbyLoadingCompletedCommand::StartPendingBook(const std::string& fullBoo
 }
 
 void OnLobbyLoadingCompletedCommand::NormalStart() const {
-    if (const auto sale = GetWelcomeSaleOfferPanelMediator(facade); sale && !facade.HasProxy(PendingBookPreviewProxy::Name))
+    if (const auto sale = GetWelcomeSaleOfferPanelMediator(facade);
+        sale && !facade.HasProxy(PendingBookPreviewProxy::Name))
         sale->ShowIfSaleActive();
     if (!TryOpenPendingPreview()) {
         SendNotification(OpenWindow, std::string(LobbyWindowMediator::Name));
-        if (IsTutorialEnabled(facade))
+        if (IsTutorialEnabled(facade) && !GetTutorialProxy(facade)->IsTutorialFinished())
             SendNotification(InitializeTutorial, true);
         else
             ShowChangeLanguageMessageIfNeeded();

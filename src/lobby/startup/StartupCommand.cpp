@@ -8,6 +8,7 @@
 #include "backend/content/LoadingProgressTrackerProxy.h"
 #include "backend/content/PackageNames.h"
 #include "backend/content/RuntimeAssetManagementHelperProxy.h"
+#include "backend/remote/ABTests.h"
 #include "backend/remote/RemoteConfigMediator.h"
 #include "cloudsave/MigrateToServerTimeCommand.h"
 #include "cloudsave/ServerProfileHelperProxy.h"
@@ -19,6 +20,8 @@
 #include "lobby/startup/TrelkControllerMediator.h"
 #include "lobby/startup/UpdateWindows.h"
 #include "meta/quests/DailyQuestsProxy.h"
+#include "meta/tutorial/TutorialProxy.h"
+#include "meta/tutorial/TutorialUI.h"
 #include "platform/device/Files.h"
 #include "platform/sdk/CrashReporter.h"
 #include "services/analytics/AnalyticsTimerMarkerMediator.h"
@@ -27,6 +30,7 @@
 #include "services/analytics/SocialSdkMediator.h"
 #include "services/support/PromoCodesProxy.h"
 #include "shop/ads/AdsTopics.h"
+#include "story/economy/PlayerMonetaryDataProxy.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "shop/offers/SaleHelperProxy.h"
 
@@ -34,6 +38,7 @@ namespace moonvale {
 namespace {
 
 constexpr auto MinimumVersionPackage = PackageNames::CriticallyMinimumClientVersion;
+constexpr int FullTutorialDiamonds = 160;
 
 }  // namespace
 
@@ -85,8 +90,23 @@ Task<> StartupCommand::Start(std::string pendingBook) {
         co_return;
     }
 
+    if (GetABTestsProxy(facade)->Get<TutorialABTest>().IsEnabled())
+        PrepareTutorial();
     CreateCommonUI(facade);
     SendInitialEvents();
+}
+
+void StartupCommand::PrepareTutorial() const {
+    const auto tutorial = GetTutorialProxy(facade);
+    if (GetPlayerPlaythroughProgressProxy(facade)->playerData().isFirstLaunch) {
+        tutorial->data.fullTutorial = true;
+        tutorial->Save();
+        const auto wallet = GetPlayerMonetaryDataProxy(facade);
+        wallet->data.diamonds = FullTutorialDiamonds;
+        wallet->Save();
+    }
+    facade.RemoveMediatorIfExists(TutorialUIMediator::Name);
+    tutorial->LoadConfig();
 }
 
 Task<> StartupCommand::HandleFailure(std::exception_ptr failure) {

@@ -26,6 +26,7 @@ private:
     /// Whether start-up may go on.
     Task<bool> HandleServerMessageAndCheckError() const;
     Task<bool> IsSupportedVersion();
+    void PrepareTutorial() const;
     void SendInitialEvents() const;
 
     std::optional<Version> requiredVersion_;

@@ -23,6 +23,7 @@
 #include "meta/quests/DailyQuestRewardWindow.h"
 #include "meta/quests/DailyQuestsButtonPanel.h"
 #include "meta/quests/DailyQuestsWindow.h"
+#include "meta/tutorial/TutorialUI.h"
 #include "services/support/SupportInfoWindow.h"
 #include "story/stage/RewardAnimation.h"
 #include "shop/ads/AdsButtonPanel.h"
@@ -57,6 +58,7 @@ void CreateCommonUI(Facade& facade) {
     LoadAndRegisterWindowIfNotPresent<AdsWindowMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<RewardAnimationMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<SaleButtonPanelMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<TutorialUIMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<UIStateConflictMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<UIAdsTrackingPopupMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<CardCollectionWindowMediator>(facade);
