@@ -9,6 +9,15 @@
 #include "meta/tutorial/TutorialUI.h"
 
 namespace moonvale {
+namespace {
+
+/// A quick reload is over while the error window is still fading out, and taking no taps.
+bool IsErrorDisplayed(const Facade& facade) {
+    const auto error = GetConnectionErrorWindowMediator(facade);
+    return error && error->window->node.activeInHierarchy() && error->window->node.blocksTaps();
+}
+
+}  // namespace
 
 TutorialMediator::TutorialMediator(Facade& facade) : Mediator(facade, Name) {
     Observe(ClosableWindowStackChanged, [this] { OnStackChanged(); });
@@ -59,7 +68,7 @@ void TutorialMediator::Present(const TutorialStepVO* step) const {
     if (!GetTutorialProxy(facade)->IsStepRunning())
         return;
     // The error window's button restarts the game's loading, and with it the block.
-    if (const auto error = GetConnectionErrorWindowMediator(facade); error && error->window->node.activeInHierarchy()) {
+    if (IsErrorDisplayed(facade)) {
         Tolva::LogError("[Tutorial] Cannot perform tutorial step because error popup is displayed");
         return SendNotification(HideTutorialUI);
     }
