@@ -90,6 +90,17 @@ TEST_F(Tutorial, MakesWayForOtherWindowsAndStartsAfreshAfterALoadingError) {
     Play("gone UITutorial\nlogged error popup\ntap UIConnectionErrorWindow/reload\nuntil UITutorial/message Welcome");
 }
 
+TEST_F(Tutorial, StartsNoBlockBehindALoadingChapter) {
+    StartAsNewcomer();
+    while (GetTutorialProxy(facade)->IsStepRunning())
+        FinishSteps(1);
+    Play(R"(poke UILobby/hs1
+            tap UIBookPreviewWindow/playAnewButton
+            until UIChapterLoadingScreen
+            back)");
+    EXPECT_FALSE(GetTutorialProxy(facade)->IsStepRunning());
+}
+
 struct StrayInput : Tutorial, testing::WithParamInterface<int> {};
 
 TEST_P(StrayInput, NeverKeepsThePlayerFromTheEnd) {

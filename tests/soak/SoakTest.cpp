@@ -47,6 +47,8 @@ bool SoakTest::FindTheWayToTheLobby() {
         if (const auto exit = std::ranges::find_if(Exits, [](auto name) { return Reach(name).has_value(); });
             exit != Exits.end())
             driver.Tap(*Reach(*exit));
+        else if (const auto hole = screen::FindVisible("UITutorial/cutoutRoot"))
+            driver.Tap(hole.worldPosition());
         else
             Play(std::array{"back", "tap 375 1320", "monkey 1"}[attempt % 3]);
     }

@@ -1,6 +1,7 @@
 #include "meta/tutorial/TutorialMediator.h"
 
 #include "frame/common/Tolva.h"
+#include "frame/hub/CurrentGameStateProxy.h"
 #include "frame/windows/ViewManagerMediator.h"
 #include "frame/windows/messages/ConnectionErrorWindow.h"
 #include "meta/tutorial/TutorialProxy.h"
@@ -21,8 +22,7 @@ bool IsErrorDisplayed(const Facade& facade) {
 
 TutorialMediator::TutorialMediator(Facade& facade) : Mediator(facade, Name) {
     Observe(ClosableWindowStackChanged, [this] { OnStackChanged(); });
-    Observe(OnWindowOpened,
-            [this](const std::string& name) { Present(GetTutorialProxy(this->facade)->TryStartBlock(name)); });
+    Observe(OnWindowOpened, [this](const std::string& name) { TryStartBlock(name); });
     Observe(OnTutorialStepFinished, [this](const TutorialStepVO* step) { OnStepFinished(step); });
     Observe(RegisterHint, [this](const Node& root, std::string_view owner) {
         GetTutorialProxy(this->facade)->RegisterTutorialHint(owner, root);
@@ -51,7 +51,13 @@ void TutorialMediator::Initialize(bool opensWindow) {
 void TutorialMediator::OnStackChanged() const {
     const auto top = GetCurrentClosableWindowStackProxy(facade)->GetTopStackWindow();
     const auto name = top ? top->mediatorName() : GetViewManagerMediator(facade)->CurrentMediatorName().value_or("");
-    Present(GetTutorialProxy(facade)->TryStartBlock(name));
+    TryStartBlock(name);
+}
+
+void TutorialMediator::TryStartBlock(const std::string& windowName) const {
+    // Behind a chapter's loading screen the lobby is still the current window.
+    if (GetCurrentGameStateProxy(facade)->state() == GameState::Lobby)
+        Present(GetTutorialProxy(facade)->TryStartBlock(windowName));
 }
 
 void TutorialMediator::OnStepFinished(const TutorialStepVO* step) const {

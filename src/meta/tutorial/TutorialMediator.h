@@ -16,6 +16,7 @@ public:
 private:
     void Initialize(bool opensWindow);
     void OnStackChanged() const;
+    void TryStartBlock(const std::string& windowName) const;
     void OnStepFinished(const TutorialStepVO* step) const;
     /// Null leaves the overlay as it is.
     void Present(const TutorialStepVO* step) const;
