@@ -28,6 +28,7 @@
 #include "lobby/books/ReloadCommands.h"
 #include "lobby/books/ResetCommands.h"
 #include "lobby/books/UnloadCommands.h"
+#include "lobby/localization/ChangeLanguageAndReloadLobbyCommand.h"
 #include "lobby/localization/LocalizationProxy.h"
 #include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
 #include "lobby/startup/DevelopmentSwitches.h"
@@ -173,6 +174,7 @@ void MainController::CreateAndRegisterCommands() {
     commands_.AddAndRegister<ResetChapterCommand>();
     commands_.AddAndRegister<OnApplicationFocusChangedCommand>();
     commands_.AddAndRegister<OnApplicationPauseStatusChangedCommand>();
+    commands_.AddAndRegister<ChangeLanguageAndReloadLobbyCommand>();
     commands_.AddAndRegister<UnloadLobbyCommand>();
     commands_.AddAndRegister<UnloadStoryCommand>();
     commands_.AddAndRegister<UnlockAndPlayChapterCommand>();

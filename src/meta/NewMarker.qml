@@ -4,7 +4,7 @@ import Moonvale
 // On a row that wants the player's attention.
 Ribbon {
     objectName: "newPanel"
-    x: 8
+    anchors { left: parent.left; leftMargin: 8 }
     y: -8
     key: "#meta_new"
     fontSize: Theme.smallestSize

@@ -20,6 +20,7 @@ TEST(RtlText, ComesOutInVisualOrderWithTagsOnTheirWords) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"אב גד", "דג בא"},
         {"Anna אב 125 (גד)!", "!(דג) 125 בא Anna"},
+        {"אב! Over here.", "בא! Over here."},
         {"אב, <b>גד</b>. הו", "וה .<b>דג</b> ,בא"},
         {"<color=red>אב</color> <size=40>גד</size>", "<size=40>דג</size> <color=#ff0000ff>בא</color>"},
         {"سلام", "\uFEE1\uFEFC\uFEB3"},

@@ -1,8 +1,6 @@
 #include "frame/windows/CommonCanvasMediator.h"
 
-#include "lobby/localization/LocalizationExtensions.h"
-#include "lobby/localization/LocalizationProxy.h"
-#include "lobby/localization/RTLTextExtension.h"
+#include "lobby/localization/LocalizedComponents.h"
 #include "platform/scene/Scene.h"
 
 namespace moonvale {
@@ -16,10 +14,7 @@ CommonCanvasMediator::CommonCanvasMediator(Facade& facade)
     : Mediator(facade, Name), canvas(Scene::interface()), rootRect(Node::Instantiate("UIRoot", canvas)) {
     rootRect.SetName("");
     Component::Attach<UIRootScaler>(rootRect);
-    Text::SetKeyResolver([&facade](const Text& label, const std::string& key) {
-        if (facade.HasProxy(LocalizationProxy::Name))
-            SetText(label, ToLocalized(key, facade, true));
-    });
+    LocalizedTextKey::Install(facade);
 }
 
 }  // namespace moonvale

@@ -3,6 +3,10 @@ import QtQuick
 
 // The look of the whole game: a bookshelf at night. Gold is for what costs or gives diamonds.
 QtObject {
+    // The game keeps these two up to date.
+    property string language: "en"
+    property bool rightToLeft: false
+
     readonly property color night: "#0d0922"
     readonly property color indigo: "#1b1442"
     readonly property color plum: "#43195c"
@@ -31,6 +35,8 @@ QtObject {
 
     readonly property string displayFace: "Noto Serif"
     readonly property string readingFace: "Noto Sans"
+    readonly property string arabicDisplayFace: "Noto Naskh Arabic"
+    readonly property string arabicReadingFace: "Noto Sans Arabic"
     readonly property int titleSize: 56
     readonly property int headingSize: 42
     readonly property int bodySize: 30

@@ -47,6 +47,7 @@ Item {
         width: 270
         fontSize: 43
         horizontalAlignment: Qt.AlignLeft
+        invertAlignment: false
         verticalAlignment: Qt.AlignBottom
         lineSpacing: 0.84
     }

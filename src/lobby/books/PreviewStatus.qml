@@ -20,4 +20,5 @@ Plate {
         italic: true
         color: Theme.gold
     }
+    ReplaceFontStyleForChineseLocalization { target: label }
 }

@@ -17,7 +17,8 @@ Item {
             spacing: 2
 
             Heading { key: "#lobby_title"; fontSize: 60; color: Theme.gold }
-            Caption { key: "#lobby_subtitle"; fontFamily: Theme.displayFace; italic: true; fontSize: 27 }
+            Caption { id: subtitle; key: "#lobby_subtitle"; fontFamily: Theme.displayFace; italic: true; fontSize: 27 }
+            ReplaceFontStyleForChineseLocalization { target: subtitle }
         }
         LobbyBanner { objectName: "lobbyBanner"; height: 170; amount: 80; titleKey: "#lobby_banner_title" }
         CrossPromoBanner { height: 170 }

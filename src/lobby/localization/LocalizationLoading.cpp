@@ -5,8 +5,8 @@
 #include "backend/content/RuntimeAssetManagementHelperProxy.h"
 #include "frame/common/CollectionExtensions.h"
 #include "lobby/localization/LocalizationProxy.h"
+#include "lobby/localization/LocalizedComponents.h"
 #include "platform/packages/Resources.h"
-#include "platform/scene/Widgets.h"
 #include "platform/sdk/CrashReporter.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 
@@ -80,7 +80,7 @@ Task<> LocalizationProxy::InitializeLocalization(std::function<void(const std::s
     EngineLog::Write(LogLevel::Message,
                      fmt::format("System language: {}\nCurrent language: {}\nInitialized language: {}",
                                  systemLanguageCode_, currentLanguage_, resolved));
-    Text::ResolveKeys();
+    LocalizedTextComponent::RefreshForLanguage(resolved);
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -17,6 +17,10 @@ constexpr std::array KnownLanguages{"af", "ar", "eu", "bg", "ca", "zh", "cs", "d
 constexpr std::pair<std::string_view, std::string_view> SharedLanguages[]{{"be", "ru"}, {"uk", "ru"}, {"nb", "no"},
                                                                           {"nn", "no"}, {"hr", "sr"}, {"bs", "sr"}};
 
+constexpr std::pair<std::string_view, std::string_view> IsoToSystemLanguageMapping[]{
+    {"RU", "Russian"}, {"FR", "French"}, {"DE", "German"}, {"ES", "Spanish"}, {"IT", "Italian"}, {"PT", "Portuguese"},
+    {"TR", "Turkish"}, {"PL", "Polish"}, {"AR", "Arabic"}, {"CS", "Czech"}};
+
 }  // namespace
 
 std::string LocalizationUtililty::GetIsoCodeFromSystemLanguageOrDefault(std::string_view systemLanguage) {
@@ -25,6 +29,13 @@ std::string LocalizationUtililty::GetIsoCodeFromSystemLanguageOrDefault(std::str
         if (code == spoken)
             return std::string(read);
     return Contains(KnownLanguages, code) ? code : std::string(DefaultLanguageCode);
+}
+
+std::string_view LocalizationUtililty::GetSystemLanguageByIsoCodeOrDefault(std::string_view code) {
+    for (const auto& [iso, language] : IsoToSystemLanguageMapping)
+        if (code == iso)
+            return language;
+    return DefaultSystemLanguage;
 }
 
 bool LocalizationUtililty::IsLanguageAvailableToSwitchFrom(std::string_view from, std::string_view to) {

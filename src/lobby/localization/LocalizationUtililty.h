@@ -8,10 +8,13 @@ namespace moonvale {
 /// The game's fixed language tables.
 struct LocalizationUtililty {
     static constexpr std::string_view DefaultLanguageCode = "en";
+    static constexpr std::string_view DefaultSystemLanguage = "English";
     static constexpr std::string_view ArabicLanguageCode = "ar";
 
     /// The game's code for a device language such as "pt-BR"; English for one it does not know.
     static std::string GetIsoCodeFromSystemLanguageOrDefault(std::string_view systemLanguage);
+    /// The device language, by its English name, for an upper-case code such as "DE"; English for any other.
+    static std::string_view GetSystemLanguageByIsoCodeOrDefault(std::string_view code);
 
     /// The player may switch neither to nor away from a restricted language.
     static bool IsLanguageAvailableToSwitchFrom(std::string_view from, std::string_view to);

@@ -39,6 +39,9 @@ SettingsWindowMediator::SettingsWindowMediator(Facade& facade, std::shared_ptr<V
     Listen(window->musicToggle.toggled(), [this](bool isOn) { OnMusicToggle(isOn); });
     Listen(window->musicRow.clicked(), [this] { OnMusicToggle(!window->musicToggle.isOn()); });
     Listen(window->reloadButton.clicked(), [this] { OnReloadButtonPressed(); });
+    Listen(window->languageButton.clicked(), [this] { OnLanguageButtonPressed(); });
+    Listen(window->languageWindow.languageChanged, [this](const std::string& code) { OnLanguageChanged(code); });
+    Listen(window->languageWindow.closed, [this] { OnLanguageWindowClosed(); });
     LeadTo<SupportCodeWindowMediator>("supportCodeButton");
     LeadTo<HelpWindowMediator>("helpButton");
     LeadTo<PrivacyWindowMediator>("privacyButton");
@@ -70,6 +73,7 @@ void SettingsWindowMediator::FadeIn() const {
 void SettingsWindowMediator::Close(Callback) {
     isOpen_ = false;
     FrameLoop::SetTimeScale(1);
+    window->languageWindow.uiPanel.FadeOut(true);
     window->settingsPanel.FadeOut(false, [node = window->node] { node.SetActive(false); });
 }
 
@@ -79,7 +83,11 @@ void SettingsWindowMediator::OnSettingsClose() { Close(); }
 void SettingsWindowMediator::OnBackAreaPressed() {
     const bool wasForAnotherWindow =
         GetCurrentClosableWindowStackProxy(facade)->HasSomeWindow() || frameOfStackChange_ == FrameLoop::frameCount();
-    if (isOpen_ && window->settingsPanel.ShowingNow() && !wasForAnotherWindow)
+    if (!isOpen_ || wasForAnotherWindow)
+        return;
+    if (window->languageWindow.isOpen())
+        window->languageWindow.Close();
+    else if (window->settingsPanel.ShowingNow())
         OnSettingsClose();
 }
 
@@ -100,7 +108,12 @@ void SettingsWindowMediator::OnLanguageChanged(const std::string& newLanguage) {
                                                                  answered, true, false);
 }
 
-void SettingsWindowMediator::RestoreLanguageWindow() const { FadeIn(); }
+void SettingsWindowMediator::OnLanguageButtonPressed() const {
+    window->settingsPanel.FadeOut();
+    RestoreLanguageWindow();
+}
+
+void SettingsWindowMediator::RestoreLanguageWindow() const { window->languageWindow.Show(*GetLocalizationProxy(facade)); }
 
 void SettingsWindowMediator::OnReloadButtonPressed() {
     Close();

@@ -2,6 +2,7 @@
 
 #include "frame/windows/CommonClosableWindow.h"
 #include "frame/windows/widgets/ButtonPanel.h"
+#include "lobby/menus/LanguageSettingsWindow.h"
 
 namespace moonvale {
 
@@ -29,6 +30,7 @@ public:
     const Toggle musicToggle = Find<Toggle>("musicToggle");
     const Button languageButton = Find<Button>("languageButton");
     const Text languageText = Find<Text>("languageText");
+    LanguageSettingsWindow& languageWindow = Add<LanguageSettingsWindow>(Find("languageWindow"));
     const Button reloadButton = Find<Button>("reloadButton");
 };
 
@@ -58,6 +60,7 @@ private:
     void OnBackAreaPressed();
     void OnMusicToggle(bool isOn) const;
     void OnReloadButtonPressed();
+    void OnLanguageButtonPressed() const;
     void RestoreLanguageWindow() const;
 
     bool isOpen_ = false;

@@ -37,4 +37,14 @@ Item {
         SettingsRow { objectName: "privacyButton"; icon: "lock"; key: "#settings_privacy" }
         Caption { objectName: "version" }
     }
+    Dialog {
+        objectName: "languageWindow"
+        visible: false
+        emblem: "globe"
+
+        Heading { key: "#settings_language" }
+        Divider {}
+        ScrollList { id: languages; objectName: "languages"; width: parent.width; height: Math.min(languages.content.height, 660); spacing: 6 }
+        PrimaryButton { objectName: "confirm"; key: "#language_confirm" }
+    }
 }

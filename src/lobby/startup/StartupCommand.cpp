@@ -15,6 +15,7 @@
 #include "frame/common/Tolva.h"
 #include "frame/hub/AppTopics.h"
 #include "lobby/localization/LocalizationProxy.h"
+#include "lobby/localization/LocalizedComponents.h"
 #include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
 #include "lobby/startup/StartupWindows.h"
 #include "lobby/startup/TrelkControllerMediator.h"
@@ -124,8 +125,9 @@ Task<> StartupCommand::HandleFailure(std::exception_ptr failure) {
 
     // A failure may also have come before the localization had even started.
     RunGuarded([this] {
-        GetLocalizationProxy(facade)->InitAndGetLocalizedStringFromResource("#connection_lost_desc");
-        Text::ResolveKeys();
+        const auto localization = GetLocalizationProxy(facade);
+        localization->InitAndGetLocalizedStringFromResource("#connection_lost_desc");
+        LocalizedTextComponent::RefreshForLanguage(localization->GetCurrentLanguageCodeFromResources());
     });
 
     const auto check = checkUserMessageTask_;

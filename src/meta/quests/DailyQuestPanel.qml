@@ -7,6 +7,8 @@ Item {
 
     width: parent ? parent.width : 0
     height: 196
+    LayoutMirroring.enabled: Theme.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     Tile {
         objectName: "backgroundActive"
@@ -19,8 +21,7 @@ Item {
         id: icon
 
         objectName: "iconInProgress"
-        x: 22
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { left: parent.left; leftMargin: 22; verticalCenter: parent.verticalCenter }
         width: 100
         height: width
         radius: width / 2
@@ -32,10 +33,10 @@ Item {
         Picture { anchors.centerIn: parent; width: 58; height: 58; source: "hourglass" }
     }
     DoneMark { objectName: "iconDone"; anchors.fill: icon }
-    Label { objectName: "questName"; x: 144; y: 14; width: row.width - 164; height: 46; fontFamily: Theme.displayFace; bold: true }
-    Label { objectName: "questDescription"; x: 144; y: 58; width: row.width - 164; height: 38; color: Theme.mutedText; fontSize: Theme.captionSize }
-    RewardLabel { objectName: "rewardAmountText"; x: 144; y: 123; width: row.width - 400 }
-    Label { objectName: "rewardClaimed"; x: 144; y: 123; width: row.width - 164; height: 34; key: "#quest_claimed"; color: Theme.mint; fontSize: Theme.captionSize; bold: true }
+    Label { objectName: "questName"; anchors { left: parent.left; leftMargin: 144 } y: 14; width: row.width - 164; height: 46; fontFamily: Theme.displayFace; bold: true }
+    Label { objectName: "questDescription"; anchors { left: parent.left; leftMargin: 144 } y: 58; width: row.width - 164; height: 38; color: Theme.mutedText; fontSize: Theme.captionSize }
+    RewardLabel { objectName: "rewardAmountText"; anchors { left: parent.left; leftMargin: 144 } y: 123; width: row.width - 400 }
+    Label { objectName: "rewardClaimed"; anchors { left: parent.left; leftMargin: 144 } y: 123; width: row.width - 164; height: 34; key: "#quest_claimed"; color: Theme.mint; fontSize: Theme.captionSize; bold: true }
     Item {
         anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
         width: 196

@@ -12,6 +12,7 @@ Dialog {
         anchors.horizontalCenter: parent.horizontalCenter
         height: 52
         spacing: 12
+        LayoutMirroring.enabled: Theme.rightToLeft
 
         Picture { y: 6; width: 36; height: 36; source: "clock" }
         Label { height: 48; key: "#quests_timer"; color: Theme.mutedText; fontSize: 26 }

@@ -152,6 +152,18 @@ std::string Device::systemLanguageName() {
     return QLocale::languageToString(QLocale(QString::fromStdString(systemLanguage())).language()).toStdString();
 }
 
+std::string Device::NativeLanguageName(const std::string& code) {
+    const QLocale locale(QString::fromStdString(code));
+    if (locale.language() == QLocale::C)
+        return code;
+    // Many regions qualify the name ("American English"); the shortest is the language's own.
+    QString name = locale.nativeLanguageName();
+    for (const QLocale& region : QLocale::matchingLocales(locale.language(), locale.script(), QLocale::AnyTerritory))
+        if (const QString other = region.nativeLanguageName(); !other.isEmpty() && other.size() < name.size())
+            name = other;
+    return (locale.toUpper(name.left(1)) + name.mid(1)).toStdString();
+}
+
 DateTime Device::UtcNow() {
     if (configured && configured->options.now)
         return DateTime(configured->options.now->ticks(), DateTimeKind::Utc) +

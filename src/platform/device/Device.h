@@ -66,6 +66,8 @@ public:
     static std::string name();
     /// The system's language by its English name: "German".
     static std::string systemLanguageName();
+    /// What a language calls itself, as a title: "Deutsch" for "de". An unknown code comes back as it is.
+    static std::string NativeLanguageName(const std::string& code);
 
     static DateTime UtcNow();
     static DateTime Now() { return UtcNow().ToLocalTime(); }

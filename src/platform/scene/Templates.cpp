@@ -112,6 +112,13 @@ QQuickItem& Templates::Create(std::string_view resource, QQuickItem& parent) {
     return *item;
 }
 
+void Templates::SetLanguage(const QString& code, bool isRightToLeft) {
+    auto& engine = Engine();
+    auto* theme = engine.singletonInstance<QObject*>(qmlTypeId("Moonvale", 1, 0, "Theme"));
+    theme->setProperty("language", code);
+    theme->setProperty("rightToLeft", isRightToLeft);
+}
+
 QSizeF Templates::DrawingSize(const QString& name) { return Drawing(name).viewBoxF().size(); }
 
 QImage Templates::RenderDrawing(const QString& name, QSize pixels) {

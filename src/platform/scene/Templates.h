@@ -15,6 +15,9 @@ public:
     /// A folder in front of the name, as in "PiggyBank/UIPiggyBankButton", is ignored. Throws for an unknown name.
     static QQuickItem& Create(std::string_view resource, QQuickItem& parent);
 
+    /// Tells the theme, and through it every template.
+    static void SetLanguage(const QString& code, bool isRightToLeft);
+
     /// The size a drawing was made at; empty, with an exception logged, for an unknown name.
     static QSizeF DrawingSize(const QString& name);
     static QImage RenderDrawing(const QString& name, QSize pixels);

@@ -2,6 +2,7 @@
 
 #include "platform/scene/NodeState.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Templates.h"
 #include "platform/scene/items/Particles.h"
 #include "platform/scene/items/Picture.h"
 #include "platform/scene/items/TapArea.h"
@@ -66,17 +67,21 @@ void Text::Reveal(std::optional<int> count, bool fromRight) const { As<TextItem>
 
 void Text::SetKeyResolver(std::function<void(const Text&, const std::string&)> resolver) {
     keyResolver = std::move(resolver);
-    ResolveKeys();
-}
-
-void Text::ResolveKeys() {
     if (Scene::exists())
         ResolveKeysBelow(Scene::canvas().item());
 }
 
+void Text::SetLanguage(std::string_view code, bool isRightToLeft) {
+    if (!Scene::exists())
+        return;
+    Templates::SetLanguage(ToQString(code), isRightToLeft);
+    ResolveKeysBelow(Scene::canvas().item());
+}
+
 void Text::ResolveKey() const {
-    if (const auto key = As<TextItem>(*this).property("key").toString(); keyResolver && !key.isEmpty())
-        keyResolver(*this, key.toStdString());
+    auto& label = As<TextItem>(*this);
+    if (const auto key = label.property("key").toString(); keyResolver && !key.isEmpty())
+        keyResolver(Text(Node(&label)), key.toStdString());
 }
 
 Sprite Image::sprite() const { return As<Picture>(*this).sprite(); }

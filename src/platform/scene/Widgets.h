@@ -36,7 +36,8 @@ public:
 
     /// Installs what fills the labels that have a `key`, and runs it on those that exist.
     static void SetKeyResolver(std::function<void(const Text&, const std::string& key)> resolver);
-    static void ResolveKeys();
+    /// Fills the labels again, and sets the theme's `language` and `rightToLeft`.
+    static void SetLanguage(std::string_view code, bool isRightToLeft);
     /// For the platform's own code: a label has been given a key.
     void ResolveKey() const;
 };

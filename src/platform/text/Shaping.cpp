@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace moonvale {
@@ -12,15 +13,14 @@ namespace {
 /// One paragraph with its letters joined, still in reading order.
 class Paragraph {
 public:
-    Paragraph(std::u32string_view characters, std::span<const TextStyle> styles)
-        : shaped_(characters.begin(), characters.end()), styles_(styles), types_(size()), levels_(size()) {
+    Paragraph(std::u32string_view characters, std::span<const TextStyle> styles, bool isRightToLeft)
+        : shaped_(characters.begin(), characters.end()), styles_(styles), types_(size()), levels_(size()), direction_(isRightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR) {
         if (characters.empty())
             return;
         std::vector<FriBidiBracketType> brackets(size());
         std::vector<FriBidiArabicProp> joining(size());
         fribidi_get_bidi_types(shaped_.data(), size(), types_.data());
         fribidi_get_bracket_types(shaped_.data(), size(), types_.data(), brackets.data());
-        // The direction is given, not guessed: a sentence may well begin with a Latin name.
         std::ignore =
             fribidi_get_par_embedding_levels_ex(types_.data(), brackets.data(), size(), &direction_, levels_.data());
         fribidi_get_joining_types(shaped_.data(), size(), joining.data());
@@ -58,17 +58,32 @@ private:
     std::span<const TextStyle> styles_;
     std::vector<FriBidiCharType> types_;
     std::vector<FriBidiLevel> levels_;
-    FriBidiParType direction_ = FRIBIDI_PAR_RTL;
+    FriBidiParType direction_;
 };
 
 }  // namespace
 
+bool ReadsRightToLeft(const StyledText& text) {
+    int rightToLeft = 0;
+    int leftToRight = 0;
+    bool isCounted = false;
+    for (const char32_t character : text.characters) {
+        const FriBidiCharType type = fribidi_get_bidi_type(character);
+        if (FRIBIDI_IS_SPACE(type))
+            isCounted = false;
+        else if (FRIBIDI_IS_LETTER(type) && !std::exchange(isCounted, true))
+            ++(FRIBIDI_IS_RTL(type) ? rightToLeft : leftToRight);
+    }
+    return rightToLeft > 0 && rightToLeft >= leftToRight;
+}
+
 StyledText ShapeIntoVisualOrder(const StyledText& text, std::span<const std::size_t> lineStarts) {
     const std::u32string_view characters = text.characters;
+    const bool isRightToLeft = ReadsRightToLeft(text);
     StyledText result;
     for (std::size_t start = 0; start <= characters.size();) {
         const std::size_t end = std::min(characters.find(U'\n', start), characters.size());
-        Paragraph paragraph(characters.substr(start, end - start), std::span(text.styles).subspan(start, end - start));
+        Paragraph paragraph(characters.substr(start, end - start), std::span(text.styles).subspan(start, end - start), isRightToLeft);
         std::size_t line = start;
         for (const std::size_t next : lineStarts) {
             if (next <= line || next >= end)

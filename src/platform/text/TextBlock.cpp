@@ -21,7 +21,7 @@ int PixelSize(const TextFormat& format, const TextStyle& style) {
 
 QFont MakeFont(const TextFormat& format, const TextStyle& style) {
     QFont font;
-    font.setFamilies({format.family, QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans Hebrew")});
+    font.setFamilies({format.family, format.arabicFamily, QStringLiteral("Noto Sans Hebrew")});
     font.setPixelSize(PixelSize(format, style));
     font.setBold(format.bold || style.bold);
     font.setItalic(format.italic || style.italic);

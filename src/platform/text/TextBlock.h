@@ -16,6 +16,7 @@ namespace moonvale {
 /// Everything but the text that decides where its glyphs go.
 struct TextFormat {
     QString family = QStringLiteral("Noto Sans");
+    QString arabicFamily = QStringLiteral("Noto Sans Arabic");
     int size = 32;
     /// Scales the text and its `<size>` tags alike.
     double shrink = 1;

@@ -6,12 +6,16 @@
 #include <QScopedValueRollback>
 #include <cmath>
 
+#include "platform/text/Shaping.h"
+
 namespace moonvale {
 namespace {
 
 /// What may stick out without counting as cut off.
 constexpr double Tolerance = 1;
 constexpr double LargestPictureSide = 8192;
+/// Arabic reaches further above and below its line than Latin does.
+constexpr double TightestRightToLeftLines = 1.1;
 
 }  // namespace
 
@@ -27,6 +31,7 @@ void TextItem::SetArrangedText(const QString& markup, TextArranger arranger) {
         return;
     text_ = markup;
     arranger_ = std::move(arranger);
+    rightToLeft_ = ReadsRightToLeft(ParseMarkup(markup.toStdString()));
     LayOut();
     Q_EMIT textChanged();
 }
@@ -73,14 +78,18 @@ void TextItem::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 TextFormat TextItem::Format() const {
+    Qt::Alignment alignment = Qt::Alignment(horizontalAlignment_) & Qt::AlignHorizontal_Mask;
+    if (constexpr auto Sides = Qt::AlignLeft | Qt::AlignRight; rightToLeft_ && invertAlignment_ && (alignment & Sides))
+        alignment ^= Sides;
     return {.family = fontFamily_,
+            .arabicFamily = arabicFont_,
             .size = fontSize_,
             .bold = bold_,
-            .italic = italic_,
+            .italic = italic_ && !rightToLeft_,
             .strikeOut = strikeOut_,
-            .lineSpacing = lineSpacing_,
-            .letterSpacing = letterSpacing_,
-            .alignment = Qt::Alignment(horizontalAlignment_) & Qt::AlignHorizontal_Mask};
+            .lineSpacing = rightToLeft_ ? std::max(lineSpacing_, TightestRightToLeftLines) : lineSpacing_,
+            .letterSpacing = rightToLeft_ ? 0 : letterSpacing_,
+            .alignment = alignment};
 }
 
 std::unique_ptr<TextBlock> TextItem::MakeBlock(TextFormat format) const {

@@ -15,12 +15,23 @@ namespace moonvale {
 /// The item behind every label. It shows the markup of Markup.h, shrinks to fit, and can reveal its text character by
 /// character. The glyphs are drawn into a picture of the screen's own resolution, so they are crisp at any scale of
 /// the canvas and alike in every backend.
+///
+/// A right-to-left text adapts its label: left and right alignment change places, the lines get room for its marks,
+/// and letter spacing and italics, which would tear its joined letters apart, are left out. Numbers and Latin texts
+/// keep their label's format in every language, so they stay beside their icons.
 class TextItem : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     /// The localization key of a label with a fixed text. The item only stores it.
     Q_PROPERTY(QString key MEMBER key_ NOTIFY keyChanged)
+    /// The key's text is shown in upper case.
+    Q_PROPERTY(bool capitalize MEMBER capitalize_ NOTIFY keyChanged)
+    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY textChanged)
+    /// When false, a right-to-left text keeps the alignment as it is written.
+    Q_PROPERTY(bool invertAlignment MEMBER invertAlignment_ NOTIFY formatChanged)
     Q_PROPERTY(QString fontFamily MEMBER fontFamily_ NOTIFY formatChanged)
+    /// For the Arabic letters, which `fontFamily` lacks.
+    Q_PROPERTY(QString arabicFont MEMBER arabicFont_ NOTIFY formatChanged)
     Q_PROPERTY(int fontSize MEMBER fontSize_ NOTIFY formatChanged)
     /// Above zero: the text shrinks, down to this size, until it fits the width and an explicit height.
     Q_PROPERTY(int minimumFontSize MEMBER minimumFontSize_ NOTIFY formatChanged)
@@ -47,6 +58,7 @@ public:
     /// Shows the lines in visual order that `arranger` makes of `markup`, and asks it again when the width changes.
     void SetArrangedText(const QString& markup, TextArranger arranger);
 
+    bool rightToLeft() const { return rightToLeft_; }
     /// The text does not fit the item.
     Q_INVOKABLE bool overflows() const;
     QRectF lastLine() const;
@@ -86,7 +98,11 @@ private:
 
     QString text_;
     QString key_;
+    bool capitalize_ = false;
+    bool rightToLeft_ = false;
+    bool invertAlignment_ = true;
     QString fontFamily_ = TextFormat{}.family;
+    QString arabicFont_ = TextFormat{}.arabicFamily;
     int fontSize_ = TextFormat{}.size;
     int minimumFontSize_ = 0;
     bool bold_ = false;

@@ -9,7 +9,6 @@ Item {
     property int side: 0
     property color accent: Theme.violet
     property color accentDeep: Theme.violetDeep
-    property bool rightToLeft: false
     readonly property real boxTop: height - 610
 
     anchors.fill: parent
@@ -79,7 +78,7 @@ Item {
                 horizontalAlignment: Qt.AlignHCenter
                 fontFamily: Theme.displayFace
                 fontSize: 28
-                letterSpacing: slot.rightToLeft ? 0 : 2
+                letterSpacing: 2
                 bold: true
             }
         }
@@ -92,8 +91,6 @@ Item {
             minimumFontSize: 0
             fontFamily: slot.side === 0 ? Theme.displayFace : Theme.readingFace
             fontSize: 32
-            lineSpacing: slot.rightToLeft ? 1.15 : 1
-            horizontalAlignment: slot.rightToLeft ? Qt.AlignRight : Qt.AlignLeft
         }
     }
 }

@@ -16,9 +16,8 @@ void CommonSceneCharacterBehaviour::SetLineAndExpression(const std::string& line
     opening_.Kill();
     characterMessageWriter_.DisableWriter();
     characterMessageWriter_.ForceMakeTransparent(true);
-    characterMessageWriter_.rtl = IsRtl(line);
-    node.Set("rightToLeft", characterMessageWriter_.rtl);
     SetText(characterMessage_, line);
+    characterMessageWriter_.rtl = characterMessage_.GetFlag("rightToLeft");
 
     SetExpressionIfNotNarrator(isOnStage_ ? std::string_view(expression) : FacialExpressionsMap::Neutral, isOnStage_);
     if (isOnStage_)

@@ -6,7 +6,7 @@ Picture {
     property RichText label: parent as RichText
     property point offset: Qt.point(8, 0)
 
-    x: label.lastLine.right + offset.x
+    x: label.rightToLeft ? label.lastLine.left - offset.x - width : label.lastLine.right + offset.x
     y: label.lastLine.y + (label.lastLine.height - height) / 2 + offset.y
     width: label.fontSize * 1.2
     height: width

@@ -5,6 +5,7 @@ import Moonvale
 RichText {
     color: Theme.text
     fontFamily: Theme.readingFace
+    arabicFont: Theme.arabicReadingFace
     fontSize: Theme.bodySize
     minimumFontSize: Theme.smallestSize
     verticalAlignment: Qt.AlignVCenter

@@ -7,18 +7,20 @@ ClickWobbleEffect {
 
     property alias key: label.key
     property alias text: label.text
+    property alias fontSize: label.fontSize
     property bool selected: false
 
     width: parent ? parent.width : 0
     height: 80
+    LayoutMirroring.enabled: Theme.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     Tile {
         anchors { fill: parent; topMargin: 4; bottomMargin: 4 }
         borderColor: row.selected ? Theme.roseLight : Qt.alpha(Theme.line, 0.22)
     }
     Plate {
-        x: 22
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { left: parent.left; leftMargin: 22; verticalCenter: parent.verticalCenter }
         width: 34
         height: width
         radius: width / 2

@@ -19,6 +19,8 @@ ClickWobbleEffect {
     Item {
         anchors.fill: parent
         opacity: button.interactable ? 1 : 0.5
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
 
         Plate {
             id: plate

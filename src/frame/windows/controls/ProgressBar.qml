@@ -17,6 +17,7 @@ Plate {
     Plate {
         id: fill
         visible: bar.value > 0
+        anchors.left: parent.left
         width: Math.max(height, bar.width * bar.value)
         height: bar.height
         radius: height / 2

@@ -2,6 +2,7 @@ import QtQuick
 import Moonvale
 
 // One line for the player to type; game code holds it as an `InputField`. What was typed stays when the keyboard closes.
+// The editor joins and orders right-to-left letters itself, which keeps the caret where the next letter will stand.
 Plate {
     property alias placeholderKey: placeholder.key
     property alias maximumLength: input.maximumLength
@@ -28,6 +29,7 @@ Plate {
         anchors { fill: parent; leftMargin: 26; rightMargin: 26 }
         horizontalAlignment: TextInput.AlignHCenter
         verticalAlignment: TextInput.AlignVCenter
+        LayoutMirroring.enabled: Theme.rightToLeft
         clip: true
         color: Theme.text
         selectionColor: Theme.rose

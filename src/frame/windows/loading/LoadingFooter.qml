@@ -7,7 +7,8 @@ Column {
     width: 590
     spacing: 20
 
-    Paragraph { objectName: "textTips"; height: 130; verticalAlignment: Qt.AlignBottom; fontSize: 28; italic: true }
+    Paragraph { id: tips; objectName: "textTips"; height: 130; verticalAlignment: Qt.AlignBottom; fontSize: 28; italic: true }
+    ReplaceFontStyleForChineseLocalization { target: tips }
     Divider {}
     ProgressBar { objectName: "bar"; height: 18 }
     Caption { objectName: "textLoading"; height: 36 }

@@ -1,0 +1,7 @@
+import QtQuick
+import Moonvale
+
+OptionRow {
+    height: 100
+    fontSize: 32
+}
