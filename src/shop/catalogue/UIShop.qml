@@ -21,7 +21,16 @@ Item {
         width: shop.width
         height: list.y + list.height
 
-        Label { id: heading; x: Theme.margin; width: 330; height: 52; fontFamily: Theme.displayFace; fontSize: 36; bold: true }
+        Label {
+            id: heading
+            anchors { left: parent.left; leftMargin: Theme.margin }
+            LayoutMirroring.enabled: Theme.rightToLeft
+            width: 330
+            height: 52
+            fontFamily: Theme.displayFace
+            fontSize: 36
+            bold: true
+        }
         ScrollList {
             id: list
             objectName: "list"
@@ -103,7 +112,13 @@ Item {
                         PackCard { objectName: "normal"; amount: 1500; bonusKey: "#shop_bonus_50_percent"; featured: true }
                     }
                 }
-                TimerPill { objectName: "saleTimer"; anchors { right: parent.right; rightMargin: Theme.margin } width: 240; height: 46 }
+                TimerPill {
+                    objectName: "saleTimer"
+                    anchors { right: parent.right; rightMargin: Theme.margin }
+                    LayoutMirroring.enabled: Theme.rightToLeft
+                    width: 240
+                    height: 46
+                }
             }
             Shelf {
                 objectName: "Keys"

@@ -20,6 +20,6 @@ ClickWobbleEffect {
         anchors.verticalCenter: parent.verticalCenter
 
         Label { key: "#glimmerfen_title"; color: "#eaffc4"; fontFamily: Theme.displayFace; fontSize: 52; bold: true }
-        Label { key: "#glimmerfen_banner"; width: 400; fontSize: 25 }
+        Label { key: "#glimmerfen_banner"; width: 400; fontSize: 25; invertAlignment: false }
     }
 }
