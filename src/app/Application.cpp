@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/MainController.h"
+#include "frame/persistence/FileTransaction.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdk/CrashReporter.h"
@@ -13,6 +14,7 @@ Application::Application(const LaunchOptions& options) {
     Device::Configure(options.device);
     RemoteLog::Start();
     crashReports_ = CrashReporter::ReportUncaught();
+    FileTransaction::FinishInterrupted();
     backend_.emplace(BackendOptions{.content = options.content,
                                     .live = options.live,
                                     .servers = options.servers,

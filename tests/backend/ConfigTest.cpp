@@ -56,8 +56,11 @@ TEST_F(Config, AFailedFetchIsMadeAgainByTheNextCaller) {
     EXPECT_EQ(clock->GetUtcDateNow(), Device::UtcNow());
     EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr("before it was initialized")));
 
+    // The time before the last attempt does not put the clock ahead.
+    Wait(30);
     Await(clock->Initialize());
     const DateTime before = clock->GetUtcDateNow();
+    EXPECT_NEAR((before - Device::UtcNow()).totalSeconds(), 0, 1);
     Device::Configure({.home = home.path(), .now = DateTime(2040, 1, 1)});
     Wait(2);
     EXPECT_NEAR((clock->GetUtcDateNow() - before).totalSeconds(), 2, 0.001);

@@ -2,6 +2,7 @@
 
 #include "frame/common/CollectionExtensions.h"
 #include "frame/common/CommonExtensions.h"
+#include "frame/common/Lazy.h"
 #include "frame/common/SimpleSemaphore.h"
 #include "frame/common/Version.h"
 #include "platform/json/Json.h"
@@ -33,6 +34,13 @@ TEST(Helpers, FormatTimersAndWords) {
     EXPECT_EQ(AddSpaces("añb", 1), "a ñ b");
     for (auto [number, form] : {std::pair{1, "1"}, {21, "1"}, {4, "2"}, {22, "2"}, {5, "5"}, {12, "5"}, {111, "5"}})
         EXPECT_EQ(GetNumeralDeclensionForm(number, "1", "2", "5"), form) << number;
+}
+
+TEST(Lazy, MakesItsValueOnceWhenItIsFirstRead) {
+    int made = 0;
+    Lazy<int> lazy([&] { return ++made; });
+    EXPECT_FALSE(lazy.IsValueCreated());
+    EXPECT_EQ(lazy.Value() + lazy.Value(), 2);
 }
 
 TEST(Helpers, CompareWithGivesTheChanges) {

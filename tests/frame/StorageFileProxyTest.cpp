@@ -5,6 +5,8 @@
 
 #include <csignal>
 
+#include "frame/common/Tolva.h"
+#include "frame/persistence/FileTransaction.h"
 #include "platform/device/Files.h"
 #include "support/Folders.h"
 
@@ -86,6 +88,46 @@ TEST_F(StateFile, KeepsItsOldContentWhenTheDiskFillsDuringAWrite) {
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_EQ(PurseProxy().data.coins, 8);
+}
+
+TEST_F(StateFile, ATransactionLeavesAllOfItsChangesOrNone) {
+    PurseProxy purse;
+    const auto obstacle = home / "data/a";
+    const auto receipt = obstacle / "receipt";
+    const auto offer = home / "data/offer";
+    WriteFileAtomically(obstacle, "");
+    WriteFileAtomically(offer, "");
+    const auto before = ReadFile(file);
+    {
+        // The receipt, written first, fails; the folder as it is then is what a kill would leave.
+        const auto kill = Tolva::logMessageReceived().Connect([&](LogLevel, std::string_view, std::string_view) {
+            std::filesystem::copy(home / "data", home / "killed", std::filesystem::copy_options::recursive);
+        });
+        const FileTransaction purchase;
+        purse.data.coins = 1;
+        purse.Save();
+        {
+            const FileTransaction nested;
+            FileHandling::SaveObjectToFile(receipt, PurseVO{4});
+            FileHandling::DeleteFileIfExists(offer);
+        }
+        EXPECT_EQ(PurseProxy().data.coins, 1);
+        EXPECT_FALSE(FileHandling::CreateObjectFromFileIfExists<PurseVO>(offer));
+        EXPECT_EQ(ReadFile(file), before);
+    }
+    std::filesystem::remove_all(home / "data");
+    std::filesystem::rename(home / "killed", home / "data");
+    std::filesystem::remove(obstacle);
+    ASSERT_EQ(ReadFile(file), before);
+
+    FileTransaction::FinishInterrupted();
+    EXPECT_EQ(PurseProxy().data.coins, 1);
+    EXPECT_TRUE(std::filesystem::exists(receipt));
+    EXPECT_FALSE(std::filesystem::exists(offer));
+
+    purse.Reset();
+    FileTransaction::FinishInterrupted();
+    EXPECT_EQ(PurseProxy().data.coins, 5);
 }
 
 }  // namespace

@@ -136,6 +136,26 @@ TEST_F(Lobby, PlayingIsRefusedForAnOldGameAndWithoutAKey) {
     EXPECT_FALSE(BookProgressUtility::GetChapterProgressFor("hs1")->hasAlreadyStarted);
 }
 
+TEST_F(Lobby, AKeyLeavesTheDiskOnlyTogetherWithItsChapter) {
+    BookProgressUtility::SetChapterProgressFor("hs1", BookProgressCurrentChapterVO{.chapterNumber = 2});
+    OpenPreview();
+    const auto isPaid = [&, full = ReadFile(home / "data/pm")] { return ReadFile(home / "data/pm") != full; };
+    const auto isOwned = [&] { return std::filesystem::exists(home / "data/books_progress/hs1_pchsd"); };
+    facade.view().RegisterObserver(KeysQuanityChanged.name,
+                                   {[&](const Notification&) { EXPECT_EQ(isPaid(), isOwned()); }, this});
+    Play("tap UIBookPreviewWindow/playAnewButton");
+    facade.view().RemoveObserver(KeysQuanityChanged.name, this);
+    EXPECT_TRUE(isPaid() && isOwned());
+}
+
+TEST_F(Lobby, ThePublishersSecretsStayOutOfEveryFile) {
+    WriteFileAtomically(home / "settings.ini", "PUBLISHER_APP_SECRET=hush-1\nATTRIBUTION_DEVELOPER_KEY=hush-2\n");
+    OpenLobby();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
+        if (entry.is_regular_file() && entry.path().filename() != "settings.ini")
+            EXPECT_EQ(ReadFile(entry).find("hush-"), std::string::npos) << entry;
+}
+
 TEST_F(Lobby, ResetsForgetChoicesAndKeepPurchases) {
     BookProgressUtility::SetChapterProgressFor(
         "hs1", BookProgressCurrentChapterVO{.chapterNumber = 2, .hasAlreadyStarted = true});

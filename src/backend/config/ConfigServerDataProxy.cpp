@@ -1,6 +1,7 @@
 #include "backend/config/ConfigServerDataProxy.h"
 
 #include "backend/config/BundleApiPublicServerHelper.h"
+#include "platform/async/FrameLoop.h"
 
 namespace moonvale {
 namespace {
@@ -35,6 +36,7 @@ Task<> ConfigServerDataProxy::UpdateConfigData() {
 }
 
 Task<> ConfigServerDataProxy::Fetch() {
+    requestTime_ = FrameLoop::realTime();
     data_ = co_await BundleApiPublicServerHelper::GetConfig(configPlatform(), environment_, prettifiedVersion_);
 }
 

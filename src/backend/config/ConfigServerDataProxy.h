@@ -25,6 +25,8 @@ public:
     const std::string& GetCountryCode() const;
 
     bool isInitialized() const { return data_.has_value(); }
+    /// The real time, in seconds since the launch, at which the document was asked for.
+    double requestTime() const { return requestTime_; }
     const std::string& currentPlatform() const { return currentPlatform_; }
     /// The client version that every call carries, such as "Android|1.0.0".
     const std::string& prettifiedVersion() const { return prettifiedVersion_; }
@@ -39,6 +41,7 @@ private:
     std::string prettifiedVersion_;
     std::optional<std::string> configOverridePlatform_;
     std::optional<ConfigServerData> data_;
+    double requestTime_ = 0;
     Task<> configUpdateTask_;
 };
 

@@ -10,8 +10,11 @@ namespace moonvale {
 Task<> TimeServerProxy::Initialize() {
     if (initialized())
         co_return;
-    const ConfigServerData config = co_await GetConfigServerDataProxy(facade)->GetServerData();
-    startupTimeUTC_ = DateTime::UnixEpoch() + TimeSpan::FromMilliseconds(static_cast<double>(config.timestamp));
+    const auto configProxy = GetConfigServerDataProxy(facade);
+    const ConfigServerData config = co_await configProxy->GetServerData();
+    // The player may have sat at the connection-error window for hours before this document was asked for.
+    startupTimeUTC_ = DateTime::UnixEpoch() + TimeSpan::FromMilliseconds(static_cast<double>(config.timestamp)) -
+                      TimeSpan::FromSeconds(configProxy->requestTime());
     SendNotification(TimeServerInitializedEvent);
 }
 

@@ -21,6 +21,7 @@ public:
 
     explicit ShopOpenedMetaProxy(Facade& facade) : Proxy(facade, Name) {}
 };
+inline constexpr Accessor<ShopOpenedMetaProxy> GetShopOpenedMetaProxy;
 
 /// Registered while the player's own closet is open; the story stands still meanwhile.
 class UserClosetIsOpenedMetaProxy final : public Proxy {
@@ -29,6 +30,7 @@ public:
 
     explicit UserClosetIsOpenedMetaProxy(Facade& facade) : Proxy(facade, Name) {}
 };
+inline constexpr Accessor<UserClosetIsOpenedMetaProxy> GetUserClosetIsOpenedMetaProxy;
 
 inline void SetStoryIsBlockedBySomethingProxy(Facade& facade, std::string_view blockingKey) {
     facade.Register<SomethingIsBlockingFurtherProgressProxy>(blockingKey);

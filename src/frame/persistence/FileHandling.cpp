@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "frame/common/Tolva.h"
+#include "frame/persistence/FileTransaction.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/sdk/CrashReporter.h"
@@ -39,10 +40,12 @@ void FileHandling::SaveJson(const std::filesystem::path& path, const Json& json,
 
 void FileHandling::LoadJson(const std::filesystem::path& path, bool decode,
                             const std::function<void(const Json&)>& read) {
-    if (std::error_code ignored; !std::filesystem::exists(path, ignored))
+    const auto* held = FileTransaction::heldBack_;
+    const bool isHeld = held && held->contains(path);
+    if (std::error_code ignored; isHeld ? !held->at(path) : !std::filesystem::exists(path, ignored))
         return;
     try {
-        const auto text = ReadFile(path);
+        const auto text = isHeld ? *held->at(path) : ReadFile(path);
         const auto json = ParseJson(decode ? Base64Decode(text) : text);
         if (json.is_null())
             throw JsonShapeError("It holds no record");
@@ -57,12 +60,17 @@ void FileHandling::LoadJson(const std::filesystem::path& path, bool decode,
 
 void FileHandling::CreateDirectoryIfDoesntExistAndWriteAllText(const std::filesystem::path& filename,
                                                                std::string_view contents) {
-    if (!Device::isPersistentDataErased())
+    if (auto* held = FileTransaction::heldBack_)
+        (*held)[filename] = contents;
+    else if (!Device::isPersistentDataErased())
         ReportFailureOf([&] { WriteFileAtomically(filename, contents); });
 }
 
 void FileHandling::DeleteFileIfExists(const std::filesystem::path& path) {
-    ReportFailureOf([&] { std::filesystem::remove(path); });
+    if (auto* held = FileTransaction::heldBack_)
+        (*held)[path].reset();
+    else
+        ReportFailureOf([&] { std::filesystem::remove(path); });
 }
 
 int FileHandling::failureCount() { return failures; }

@@ -23,5 +23,6 @@ public:
     FirstLandingBookChoicePanelMediator(Facade& facade, std::shared_ptr<ViewType> panel)
         : ViewMediator(facade, Name, std::move(panel)) {}
 };
+inline constexpr Accessor<FirstLandingBookChoicePanelMediator> GetFirstLandingBookChoicePanelMediator;
 
 }  // namespace moonvale

@@ -2,6 +2,7 @@
 
 #include "backend/content/LoadedContentProxies.h"
 #include "cloudsave/CloudSaveTopics.h"
+#include "frame/persistence/FileTransaction.h"
 #include "frame/windows/WindowStack.h"
 #include "lobby/books/FirstLandingBookChoicePanel.h"
 #include "lobby/books/LobbyBookProxies.h"
@@ -10,13 +11,13 @@
 #include "meta/quests/QuestTopics.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "shop/ads/AdsTopics.h"
+#include "shop/ads/InterstitialAdsProxy.h"
+#include "shop/offers/InstantPurchaseOfferPanel.h"
+#include "shop/offers/MultiOfferProxy.h"
 #include "story/economy/PlayerMonetaryDataProxy.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "story/engine/BookProgressUtility.h"
 #include "story/engine/StoryTopics.h"
-#include "shop/ads/InterstitialAdsProxy.h"
-#include "shop/offers/InstantPurchaseOfferPanel.h"
-#include "shop/offers/MultiOfferProxy.h"
 
 namespace moonvale {
 namespace {
@@ -32,6 +33,12 @@ void MarkAsStarted(BookProgressCurrentChapterVO& progress, const ChapterManifest
     progress.hasAlreadyStarted = true;
     progress.hasCompleted = false;
     progress.chapterVersion = manifest.version;
+}
+
+void BuyWithKey(const Facade& facade, int chapter) {
+    const FileTransaction purchase;
+    GetPlayerMonetaryDataProxy(facade)->ConsumeOneKey();
+    GetPremiumContentSaveDataProxy(facade)->AddBoughtChapters(chapter);
 }
 
 }  // namespace
@@ -77,15 +84,13 @@ void UnlockAndPlayChapterCommand::Execute(const Notification& notification) {
     const auto id = manifest.GetFullId();
     const auto book = GetLoadedLobbyBooksProxy(facade)->GetDataForBookIdOrNull(id);
     const auto premium = GetPremiumContentSaveDataProxy(facade);
-    const auto wallet = GetPlayerMonetaryDataProxy(facade);
     premium->InitializeForBook(id);
 
     if (premium->IsChapterAlreadyBought(book->chapterProgress.chapterNumber) ||
         manifest.chapterNumber == FirstChapter) {
         PlayBook(*book, manifest, shouldShowInterstitial);
-    } else if (wallet->HasKeys()) {
-        wallet->ConsumeOneKey();
-        premium->AddBoughtChapters(manifest.chapterNumber);
+    } else if (GetPlayerMonetaryDataProxy(facade)->HasKeys()) {
+        BuyWithKey(facade, manifest.chapterNumber);
         SendNotification(OnChapterBoughtEvent, manifest);
         SendNotification(AnalyticsKeysSpentOnChapter, {id, book->chapterProgress.chapterNumber});
         PlayBook(*book, manifest, shouldShowInterstitial);
@@ -105,7 +110,8 @@ void UnlockAndPlayChapterCommand::PlayBook(LobbyBookDataVO& book, const ChapterM
     MarkAsStarted(book.chapterProgress, manifest);
     GetPlayerPlaythroughProgressProxy(facade)->SetLastBook(book.fullId());
     if (shouldShowInterstitial)
-        SendNotification(ShowInterstitialAd, {std::string(InterstitialAdsProxy::SourceBookPreview), GameState::Loading});
+        SendNotification(ShowInterstitialAd,
+                         {std::string(InterstitialAdsProxy::SourceBookPreview), GameState::Loading});
     BookProgressUtility::SetChapterProgressFor(book.fullId(), book.chapterProgress);
     SendNotification(LoadBookContents);
 }

@@ -1,5 +1,6 @@
 #include "lobby/books/PlayBookPreviewWindow.h"
 
+#include "frame/hub/CurrentGameStateProxy.h"
 #include "frame/windows/WindowStack.h"
 #include "frame/windows/messages/CommonMessagePanel.h"
 #include "lobby/LobbyTopics.h"
@@ -74,6 +75,10 @@ void PlayBookPreviewWindowMediator::Close(Callback onComplete) {
     window->node.SetActive(false);
     GetOverdrawReductionProxy(facade)->OnFullscreenWindowHidden(window->node);
     Invoke(onComplete);
+}
+
+bool PlayBookPreviewWindowMediator::CanCloseNow() const {
+    return GetCurrentGameStateProxy(facade)->state() == GameState::Lobby;
 }
 
 bool PlayBookPreviewWindowMediator::IsCurrentlyPreviewingBook(std::string_view fullBookId) const {

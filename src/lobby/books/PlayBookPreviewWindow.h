@@ -46,6 +46,8 @@ public:
 
     void ShowWithBook(const LobbyBook& bookData);
     void Close(Callback onComplete = {}) override;
+    /// It is still on the stack while its chapter loads; closing it then would bring the lobby up over the story.
+    bool CanCloseNow() const override;
 
     bool IsCurrentlyPreviewingBook(std::string_view fullBookId) const;
     std::string GetCurrentlyPreviewingBookId() const { return bookData_->fullId(); }

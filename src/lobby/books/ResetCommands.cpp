@@ -1,6 +1,7 @@
 #include "lobby/books/ResetCommands.h"
 
 #include "cloudsave/CloudSaveTopics.h"
+#include "frame/persistence/FileTransaction.h"
 #include "lobby/books/LobbyLibrary.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "story/closet/PlayerOverallDataProxy.h"
@@ -29,6 +30,7 @@ void RewindLook(PlayerOverallDataProxy& player, const ChapterManifest& manifest)
 }  // namespace
 
 void ResetBookCommand::Execute(const Notification&) {
+    const FileTransaction reset;
     const auto previewing = GetCurrentlyPreviewingBookProxy(facade);
     const auto manifest = previewing->chapterManifest();
     const auto lobby = GetLoadedLobbyBooksProxy(facade);
@@ -50,6 +52,7 @@ void ResetBookCommand::Execute(const Notification&) {
 }
 
 void ResetChapterCommand::Execute(const Notification&) {
+    const FileTransaction reset;
     const auto manifest = GetCurrentlyPreviewingBookProxy(facade)->chapterManifest();
     const auto lobby = GetLoadedLobbyBooksProxy(facade);
     const auto book = lobby->GetDataForBookIdOrNull(manifest.GetFullId());

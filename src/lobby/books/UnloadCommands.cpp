@@ -1,7 +1,6 @@
 #include "lobby/books/UnloadCommands.h"
 
 #include "backend/content/LoadedContentProxies.h"
-#include "frame/windows/WindowStack.h"
 #include "lobby/books/LobbyBookProxies.h"
 #include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
 #include "platform/tween/Tween.h"
@@ -12,11 +11,9 @@
 namespace moonvale {
 
 void UnloadLobbyCommand::Execute(const Notification&) {
-    for (const auto* name : {"LobbyWindowMediator", "UIGlimmerfenPromoWindowMediator"})
-        facade.RemoveMediatorIfExists(name);
-    GetCurrentClosableWindowStackProxy(facade)->PopAndReturnTopWindow();
-    for (const auto* name :
-         {"PlayBookPreviewWindowMediator", "AchievementsButtonPanelMediator", "DailyQuestsButtonPanelMediator"})
+    // The preview leaves the closable stack with its mediator; a window above it stays, and can still be closed.
+    for (const auto* name : {"LobbyWindowMediator", "UIGlimmerfenPromoWindowMediator", "PlayBookPreviewWindowMediator",
+                             "AchievementsButtonPanelMediator", "DailyQuestsButtonPanelMediator"})
         facade.RemoveMediatorIfExists(name);
 
     if (const auto packages = GetLoadedLobbyBundlesProxy.IfRegistered(facade)) {

@@ -55,5 +55,6 @@ public:
     UINewVersionAvailablePanelMediator(Facade& facade, std::shared_ptr<ViewType> view)
         : ViewMediator(facade, Name, std::move(view)) {}
 };
+inline constexpr Accessor<UINewVersionAvailablePanelMediator> GetUINewVersionAvailablePanelMediator;
 
 }  // namespace moonvale

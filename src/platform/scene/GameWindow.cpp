@@ -1,9 +1,9 @@
 #include "platform/scene/GameWindow.h"
 
-#include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
+#include <ctime>
 
 #include "platform/Log.h"
 #include "platform/async/EventLoop.h"
@@ -11,6 +11,16 @@
 #include "platform/scene/Scene.h"
 
 namespace moonvale {
+namespace {
+
+/// Unlike the steady clock, it runs on while the device sleeps, as the countdown to the next key must.
+double SecondsSinceBoot() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+}  // namespace
 
 struct GameWindow::Parts {
     QQuickWindow window;
@@ -46,17 +56,15 @@ void GameWindow::Run(int targetFrameRate) {
         report(Scene::pauseChanged(), isPaused, state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden);
     });
 
-    QElapsedTimer clock;
-    qint64 lastFrame = 0;
+    double lastFrame = SecondsSinceBoot();
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        FrameLoop::Step(static_cast<double>(now - std::exchange(lastFrame, now)) / 1e9);
+        const double now = SecondsSinceBoot();
+        FrameLoop::Step(now - std::exchange(lastFrame, now));
         if (Scene::isQuitting())
             QGuiApplication::exit();
     });
     timer.setTimerType(Qt::PreciseTimer);
     timer.start(1000 / targetFrameRate);
-    clock.start();
     parts_->window.show();
     QGuiApplication::exec();
 

@@ -4,6 +4,7 @@
 
 #include "backend/content/LoadedContentProxies.h"
 #include "frame/common/Tolva.h"
+#include "frame/persistence/FileTransaction.h"
 #include "frame/windows/WindowStack.h"
 #include "lobby/localization/RTLTextExtension.h"
 #include "platform/packages/Resources.h"
@@ -160,6 +161,7 @@ void UIAudioCallWindowMediator::OnAcceptButtonClick() {
 }
 
 bool UIAudioCallWindowMediator::TryPay() {
+    const FileTransaction purchase;
     const auto money = GetPlayerMonetaryDataProxy(facade);
     if (!money->CanConsumeDiamonds(discountedPrice_) || !useDiscount_()) {
         if (!GetMultiOfferProxy(facade)->GetStarterPack().TryShowPromo())

@@ -1,6 +1,7 @@
 #include "story/economy/KeysRestorationProxy.h"
 
 #include "backend/config/TimeServerProxy.h"
+#include "frame/persistence/FileTransaction.h"
 #include "story/economy/PlayerMonetaryDataProxy.h"
 
 namespace moonvale {
@@ -27,6 +28,7 @@ bool KeysRestorationProxy::CheckIfKeyRestored() {
     constexpr int Allowance = PlayerMonetaryDataProxy::MaxAutoRenewalKeys;
     const auto wallet = GetPlayerMonetaryDataProxy(facade);
     const int restored = CalculateKeysToRestore(start, now, wallet->keys(), Allowance);
+    const FileTransaction restoration;
     wallet->AddKeys(restored);
     if (wallet->keys() < Allowance)
         data.SetStartedRestoringTime(CalculateNewStartedRestoringTime(start, restored));

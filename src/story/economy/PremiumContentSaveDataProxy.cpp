@@ -20,6 +20,7 @@ void ReplaceIds(std::vector<std::string>& ids, const auto& mappings) {
 }  // namespace
 
 void PremiumContentSaveDataProxy::InitializeForBook(const std::string& fullBookId) {
+    fullBookId_ = fullBookId;
     data = BookProgressUtility::GetPremiumContentDataFor(fullBookId).value_or(PremiumContentSaveDataVO{});
 }
 
@@ -34,13 +35,15 @@ std::string PremiumContentSaveDataProxy::GetAudioCallIdWithChapter(int chapter, 
 }
 
 void PremiumContentSaveDataProxy::Save() const {
+    // A previewed book that has no chapter to play is not the one in use, whose purchases must not be overwritten.
     const auto chapter = FindChapterInUse(facade);
-    if (!chapter) {
+    const auto id = fullBookId_.empty() && chapter ? chapter->GetFullId() : fullBookId_;
+    if (id.empty()) {
         Tolva::LogError("There is no book to save the premium content for");
         return;
     }
-    BookProgressUtility::SetPremiumContentDataFor(chapter->GetFullId(), data);
-    SendNotification(SynchronizeGameState, SynchronizationRequestConfig::Important(chapter->GetFullId()));
+    BookProgressUtility::SetPremiumContentDataFor(id, data);
+    SendNotification(SynchronizeGameState, SynchronizationRequestConfig::Important(id));
 }
 
 }  // namespace moonvale

@@ -73,6 +73,9 @@ private:
         AddIfNotPresent(list, value);
         Save();
     }
+
+    /// The book whose record this is; empty until one is loaded.
+    std::string fullBookId_;
 };
 inline constexpr Accessor<PremiumContentSaveDataProxy> GetPremiumContentSaveDataProxy;
 

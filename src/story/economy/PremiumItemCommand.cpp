@@ -1,8 +1,9 @@
 #include "story/economy/PremiumItemCommand.h"
 
-#include "story/economy/PlayerMonetaryDataProxy.h"
+#include "frame/persistence/FileTransaction.h"
 #include "shop/offers/InstantPurchaseOfferPanel.h"
 #include "shop/offers/MultiOfferProxy.h"
+#include "story/economy/PlayerMonetaryDataProxy.h"
 
 namespace moonvale {
 
@@ -14,6 +15,7 @@ void PremiumItemCommand::Purchase() {
 }
 
 bool PremiumItemCommand::TryBuy() {
+    const FileTransaction purchase;
     DiscountsProxy::UseDiscount useDiscount;
     const int cost = ignoreDiscounts()
                          ? premiumPrice()

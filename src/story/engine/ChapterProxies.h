@@ -29,6 +29,7 @@ public:
 
     explicit StoryEndedProxy(Facade& facade) : Proxy(facade, Name) {}
 };
+inline constexpr Accessor<StoryEndedProxy> GetStoryEndedProxy;
 
 /// The last choice taken in this chapter; a reward bursts out of its button.
 class LastChoiceClickedIndexProxy final : public Proxy {

@@ -125,6 +125,10 @@ TEST_F(Economy, PurchasesGoToTheBookInUseAndFollowRenamedItems) {
     premium->InitializeForCurrentChapter();
     EXPECT_THAT(premium->premiumData().boughtPremiumOutfits, ElementsAre("gown"));
     EXPECT_THAT(premium->premiumData().boughtAudioCalls, ElementsAre("ch3_call"));
+
+    premium->InitializeForBook("ll1");
+    premium->AddBoughtCard("lantern");
+    EXPECT_EQ(BookProgressUtility::GetPremiumContentDataFor("hs2")->boughtAudioCalls.size(), 1);
 }
 
 using BookProgress = FrameTest;

@@ -14,6 +14,15 @@ CloseApplicationButton::CloseApplicationButton(Node node) : Component(node) {
     Listen(Button(node).clicked(), [] { Facade::GetInstance().SendNotification(CloseApplication); });
 }
 
+SimplePointerUpDownRelay::SimplePointerUpDownRelay(Node node, const Node& wobbler) : Component(node) {
+    const auto relay = [wobbler](bool isPressed) {
+        if (wobbler)
+            wobbler.Set("isPressRelayed", isPressed);
+    };
+    Listen(Button(node).pressed(), [relay](Vec2) { relay(true); });
+    Listen(Button(node).released(), [relay](Vec2) { relay(false); });
+}
+
 InputFieldIndicator::InputFieldIndicator(Node node, InputField inputField, std::function<void(bool)> show)
     : Component(std::move(node)), inputField_(std::move(inputField)), show_(std::move(show)) {
     Listen(inputField_.edited(), [this](const std::string& text) { show_(!text.empty()); });

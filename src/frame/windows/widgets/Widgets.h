@@ -25,6 +25,12 @@ public:
     explicit CloseApplicationButton(Node node);
 };
 
+/// Makes `wobbler`, a `ClickWobbleEffect`, give way while this node is pressed.
+class SimplePointerUpDownRelay final : public Component {
+public:
+    SimplePointerUpDownRelay(Node node, const Node& wobbler);
+};
+
 /// Gives its node one look while an input field is empty and another while it is not.
 class InputFieldIndicator : public Component {
 public:
