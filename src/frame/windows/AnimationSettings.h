@@ -105,7 +105,15 @@ struct AnimationSettings {
     float epFadeDuration = 0.3f;
 };
 
-/// The values that the game ships with.
-inline constexpr AnimationSettings animSettings;
+/// The values that the game ships with. A reader sits through these for every line and cannot skip them, so they are
+/// about twice as brisk as the defaults: a change of speaker takes 0.83 s.
+inline constexpr AnimationSettings animSettings{.bgFadeDuration = 0.7f,
+                                                .bgSmallPanDelay = 0.15f,
+                                                .portraitAnimationDuration = 0.15f,
+                                                .expressionFadeDuration = 0.2f,
+                                                .springDialogDuration = 0.06f,
+                                                .unfoldingDialogDuration = 0.08f,
+                                                .textWriterSpeed = 120,
+                                                .checkItemFadeOutDelay = 0.1f};
 
 }  // namespace moonvale

@@ -1,4 +1,5 @@
 #include "StageFixture.h"
+#include "frame/windows/AnimationSettings.h"
 #include "story/stage/StageTopics.h"
 
 namespace moonvale::test {
@@ -6,9 +7,10 @@ namespace {
 
 using testing::ElementsAre;
 
-const std::vector<InkChoiceVO> ThreeChoices{{.answer = "Stay", .id = "a"},
-                                            {.answer = "Dance", .cost = 17, .priceTier = 2, .id = "b", .choiceIndex = 1},
-                                            {.answer = "Run", .id = "c", .choiceIndex = 2}};
+const std::vector<InkChoiceVO> ThreeChoices{
+    {.answer = "Stay", .id = "a"},
+    {.answer = "Dance", .cost = 17, .priceTier = 2, .id = "b", .choiceIndex = 1},
+    {.answer = "Run", .id = "c", .choiceIndex = 2}};
 
 class Dialogue : public Stage {
 protected:
@@ -27,12 +29,16 @@ protected:
     const std::vector<InkChoiceVO>& selected = Record(ChoiceSelected);
 };
 
-TEST_F(Dialogue, TypesSixtyCharactersASecondOnceTheSpeakerIsInPlaceAndThenRests) {
+TEST_F(Dialogue, TypesAtItsSpeedOnceTheSpeakerIsInPlaceAndThenRests) {
     const std::string line = "<b>" + std::string(60, 'm') + "</b>";
-    EXPECT_NEAR(Say("Elias", line), 0.25 + 0.4 + 1, Slack);
-    EXPECT_NEAR(Say("Elias", line), 0.4 + 1, Slack);
-    EXPECT_NEAR(Say("Elias", ""), 0.4, Slack);
-    EXPECT_NEAR(Say("Narrator", line), 1.02 + 0.25 + 0.4 + 1, Slack);
+    const double typing = 60 / animSettings.textWriterSpeed;
+    const double sliding = animSettings.portraitAnimationDuration;
+    const double unfolding = 2 * animSettings.unfoldingDialogDuration;
+    const double leaving = unfolding + animSettings.springDialogDuration + 2 * sliding;
+    EXPECT_NEAR(Say("Elias", line), sliding + unfolding + typing, Slack);
+    EXPECT_NEAR(Say("Elias", line), unfolding + typing, Slack);
+    EXPECT_NEAR(Say("Elias", ""), unfolding, Slack);
+    EXPECT_NEAR(Say("Narrator", line), leaving + sliding + unfolding + typing, Slack);
     Play("absent UIStory/npc\nlegible\nstill\nnoerrors");
 }
 
@@ -57,8 +63,9 @@ TEST_F(Dialogue, OnlyATapAwayFromTheEdgesAsksForTheNextLine) {
 TEST_F(Dialogue, ChoicesWaitForTheirLineAndFitUnderALongOne) {
     story->view->SetDialogueLine("Elias", "angry", "One\ntwo\nthree\nfour\nfive\nsix");
     Offer(ThreeChoices);
-    Play("wait 0.8\nabsent UIStory/choice1\nabsent UIStory/diamonds\nwait 1\nexpect UIStory/choice2 17\n"
-         "expect UIStory/diamonds\nlegible");
+    Play(
+        "wait 0.4\nabsent UIStory/choice1\nabsent UIStory/diamonds\nwait 1\nexpect UIStory/choice2 17\n"
+        "expect UIStory/diamonds\nlegible");
 
     const Bounds box = story->view->node.Find("npc/dialoguePanel").worldBounds();
     const Bounds choices = story->view->storyChoicePanel.node.worldBounds();

@@ -1,5 +1,6 @@
 #include "StageFixture.h"
 #include "backend/content/LoadedContentProxies.h"
+#include "frame/windows/AnimationSettings.h"
 #include "lobby/LobbyTopics.h"
 #include "story/stage/ChooseItemWindow.h"
 #include "story/stage/RandomRewardAnimationWindow.h"
@@ -23,15 +24,16 @@ protected:
 };
 
 TEST_F(Scenery, FadesThroughBlackPansAndLeansTowardsTheSpeaker) {
+    const double fade = animSettings.bgFadeDuration;
     LoadLake();
     backgrounds->FadeTo("LIBRARY", count);
-    EXPECT_NEAR(SecondsUntil(calls), 0.5, Slack);
+    EXPECT_NEAR(SecondsUntil(calls), fade / 2, Slack);
     backgrounds->FadeTo("Lake_town", count);
-    Wait(1.05);
+    Wait(fade + 0.05);
     EXPECT_EQ(window.PixelAt({}), Color::Black());
-    EXPECT_NEAR(SecondsUntil(calls), 0.55, Slack);
+    EXPECT_NEAR(SecondsUntil(calls), 0.05 + fade / 2, Slack);
     backgrounds->PanTo("Lake_manor", count);
-    EXPECT_NEAR(SecondsUntil(calls), 1, Slack);
+    EXPECT_NEAR(SecondsUntil(calls), fade, Slack);
     EXPECT_NE(window.PixelAt({}), Color::Black());
 
     using enum CharacterType;
@@ -106,8 +108,9 @@ TEST_F(Scenery, ALargeBurstStaysOnTheScreenAndEveryRewardReportsItsEnd) {
     const auto reward = LoadAndRegisterWindowIfNotPresent<RewardAnimationMediator>(facade);
     reward->FadeInAndShowReward(5, 8, count);
     reward->FadeInAndShowReward(8, 20, count);
-    Play("wait 1.5\nexpect rewardAmount =+12\nexpect UIRewardAnimation/counter =8\n"
-         "until UIRewardAnimation/counter =20\ngone UIRewardAnimation");
+    Play(
+        "wait 1.5\nexpect rewardAmount =+12\nexpect UIRewardAnimation/counter =8\n"
+        "until UIRewardAnimation/counter =20\ngone UIRewardAnimation");
     EXPECT_EQ(calls, 2);
 }
 
