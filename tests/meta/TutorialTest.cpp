@@ -26,8 +26,8 @@ protected:
     void Start() {
         Launch();
         reported.clear();
-        facade.view().RegisterObserver(TutorialProgress.name,
-                                       {[this](const Notification& sent) { reported.emplace_back(sent.type()); }, this});
+        facade.view().RegisterObserver(
+            TutorialProgress.name, {[this](const Notification& sent) { reported.emplace_back(sent.type()); }, this});
     }
     void StartAsNewcomer() {
         Start();
@@ -88,6 +88,18 @@ TEST_F(Tutorial, MakesWayForOtherWindowsAndStartsAfreshAfterALoadingError) {
     facade.SendNotification(OnErrorLoadingLobby, std::exception_ptr());
     TapAwayMessage();
     Play("gone UITutorial\nlogged error popup\ntap UIConnectionErrorWindow/reload\nuntil UITutorial/message Welcome");
+}
+
+TEST_F(Tutorial, AReinstallAfterItsEndLeavesTheShopUnlocked) {
+    StartAsNewcomer();
+    GetTutorialProxy(facade)->data.currentBlock = 3;
+    while (GetTutorialProxy(facade)->IsStepRunning())
+        FinishSteps(1);
+    Wait(2);
+    application.reset();
+    remove_all(home / "data");
+    Start();
+    Play("until UILobby/hs1\nwait 2\nabsent UITutorial\ntap UITopMenu/shopButton\nuntil UIShop");
 }
 
 TEST_F(Tutorial, StartsNoBlockBehindALoadingChapter) {

@@ -94,13 +94,13 @@ CardWindowMediator::CardWindowMediator(Facade& facade, std::shared_ptr<CardWindo
 Task<> CardWindowMediator::ShowCard(CardWindowVO data) {
     lastShownCardData_ = data;
     canCloseNow_ = data.mode != Story;
-    if (data.mode == Story && !IsBought())
-        SendNotification(DailyQuestsEventsProgress, "GetCardInStory");
-
     window->Show(data.mode);
     window->SetAssetPending(IsBought());
     RefreshDiamondsAndTickets();
     GetCurrentClosableWindowStackProxy(facade)->AddMediatorToStack(*this);
+    // After the window, so that the quest's toast is drawn above it.
+    if (data.mode == Story && !IsBought())
+        SendNotification(DailyQuestsEventsProgress, "GetCardInStory");
 
     const auto cards = GetLoadedCardsProxy(facade);
     co_await cards->EnsureCardsLoaded({data.cardId});

@@ -29,6 +29,7 @@ void PopupsQueueProxy::EndAnimation() {
 void UIPopup::Show() {
     CloseInstantly();
     node.SetActive(true);
+    PutOnTop();
     isShowing_ = true;
     StartRoutine(ShowRoutine());
 }
