@@ -5,6 +5,7 @@
 #include "frame/hub/CurrentGameStateProxy.h"
 #include "frame/hub/RoutineRunnerMediator.h"
 #include "frame/windows/WindowStack.h"
+#include "lobby/menus/SettingsWindow.h"
 #include "lobby/menus/TopMenuPanel.h"
 #include "platform/Log.h"
 #include "platform/async/FrameLoop.h"
@@ -47,6 +48,8 @@ void ShowOrHideBackButtonBasedOnWindowStackCommand::Execute(const Notification&)
         // From the top, so that the menu's own old place does not shift the windows' indices.
         topMenu->PutOnTop();
         topMenu->SetSiblingIndex(stack->GetTopMenuSiblingIndex());
+        if (const auto settings = GetSettingsWindowMediator(facade); settings && !stack->HasSomeWindow())
+            settings->KeepAbove(topMenu->view->node);
     }
 }
 

@@ -156,6 +156,35 @@ TEST_F(Lobby, ThePublishersSecretsStayOutOfEveryFile) {
             EXPECT_EQ(ReadFile(entry).find("hush-"), std::string::npos) << entry;
 }
 
+TEST_F(Lobby, ADamagedPlayerRecordCostsNeitherDiamondsNorThePlaceInTheBook) {
+    BookProgressUtility::SetChapterProgressFor("hs1", BookProgressCurrentChapterVO{.chapterNumber = 3});
+    FileHandling::SaveObjectToFile(home / "data/pm",
+                                   PlayerMonetaryDataVO{.keys = 2, .diamonds = 900, .purchaseHistory = {{}}});
+    options.live = home / "live.json";
+    for (const std::string tutorial : {"false", "true"}) {
+        application.reset();
+        WriteFileAtomically(options.live, R"({"remoteConfig": {"tutorial_enabled": )" + tutorial + "}}");
+        WriteFileAtomically(home / "data/plthr", "");
+        Launch();
+        Play("until UILobby/hs1\nlogged damaged");
+        EXPECT_EQ(GetPlayerMonetaryDataProxy(facade)->totalDiamonds(), 900) << tutorial;
+        EXPECT_FALSE(Book()->chapterProgress.hasAlreadyStarted) << tutorial;
+    }
+}
+
+TEST_F(Lobby, TheSettingsStayAboveTheMenusAfterOneOfTheirDialogs) {
+    OpenLobby();
+    Play(R"(tap UISettingsButtonPanel/button
+            wait 0.5
+            tap UISettings/helpButton
+            back
+            wait 0.5
+            poke UITopMenu/shopButton
+            wait 1
+            absent UIShop
+            absent UISettings)");
+}
+
 TEST_F(Lobby, ResetsForgetChoicesAndKeepPurchases) {
     BookProgressUtility::SetChapterProgressFor(
         "hs1", BookProgressCurrentChapterVO{.chapterNumber = 2, .hasAlreadyStarted = true});

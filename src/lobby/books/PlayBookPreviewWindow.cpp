@@ -34,16 +34,14 @@ void PlayBookPreviewWindow::HideResetPanel(bool isInstant) {
 PlayBookPreviewWindowMediator::PlayBookPreviewWindowMediator(Facade& facade, std::shared_ptr<ViewType> view)
     : WindowMediator(facade, Name, std::move(view)) {
     Observe(BookDataChanged, [this](const LobbyBook& book) {
-        if (bookData_ && window->node.active() && book->fullId() == bookData_->fullId()) {
-            bookData_ = book;
-            UpdatePreview();
-        }
+        if (bookData_ && window->node.active() && book->fullId() == bookData_->fullId())
+            UpdatePreviewWithBook(book);
     });
     Observe(OnBookReset, [this](const auto& manifest) { OnReset(manifest, "#lobby_restart_book_info"); });
     Observe(OnChapterReset, [this](const auto& manifest) { OnReset(manifest, "#lobby_restart_chapter_info"); });
     Observe(CardOpenedNotification, [this] {
         if (bookData_)
-            UpdatePreview();
+            UpdatePreviewWithBook(bookData_);
     });
 
     const auto& playButtons = window->playBookButtonEnabler;
@@ -60,8 +58,7 @@ PlayBookPreviewWindowMediator::PlayBookPreviewWindowMediator(Facade& facade, std
 }
 
 void PlayBookPreviewWindowMediator::ShowWithBook(const LobbyBook& bookData) {
-    bookData_ = bookData;
-    UpdatePreview();
+    UpdatePreviewWithBook(bookData);
     window->PutOnTop();
     window->node.SetActive(true);
     GetOverdrawReductionProxy(facade)->OnFullscreenWindowShown(window->node);
@@ -86,7 +83,8 @@ bool PlayBookPreviewWindowMediator::IsCurrentlyPreviewingBook(std::string_view f
     return previewing && previewing->chapterManifest().GetFullId() == fullBookId;
 }
 
-void PlayBookPreviewWindowMediator::UpdatePreview() const {
+void PlayBookPreviewWindowMediator::UpdatePreviewWithBook(const LobbyBook& bookData) {
+    bookData_ = bookData;
     const auto& book = bookData_->bookManifest;
     window->art.SetCoverSprite(bookData_->horizontal);
     SetText(window->art.title, book.previewBookName);

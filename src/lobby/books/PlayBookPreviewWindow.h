@@ -53,7 +53,7 @@ public:
     std::string GetCurrentlyPreviewingBookId() const { return bookData_->fullId(); }
 
 private:
-    void UpdatePreview() const;
+    void UpdatePreviewWithBook(const LobbyBook& bookData);
     std::string GetDescriptionText() const;
     std::string GetProgressText() const;
     std::string GetReleaseText() const;

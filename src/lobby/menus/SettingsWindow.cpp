@@ -77,6 +77,11 @@ void SettingsWindowMediator::Close(Callback) {
     window->settingsPanel.FadeOut(false, [node = window->node] { node.SetActive(false); });
 }
 
+void SettingsWindowMediator::KeepAbove(const Node& sibling) const {
+    if (isOpen_ && sibling.siblingIndex() > GetSiblingIndex())
+        sibling.SetSiblingIndex(GetSiblingIndex());
+}
+
 void SettingsWindowMediator::OnSettingsClose() { Close(); }
 
 // The window is not on the closable stack, so it answers a back action that no window of the stack has used.
@@ -113,7 +118,9 @@ void SettingsWindowMediator::OnLanguageButtonPressed() const {
     RestoreLanguageWindow();
 }
 
-void SettingsWindowMediator::RestoreLanguageWindow() const { window->languageWindow.Show(*GetLocalizationProxy(facade)); }
+void SettingsWindowMediator::RestoreLanguageWindow() const {
+    window->languageWindow.Show(*GetLocalizationProxy(facade));
+}
 
 void SettingsWindowMediator::OnReloadButtonPressed() {
     Close();

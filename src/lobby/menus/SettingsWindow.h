@@ -46,6 +46,8 @@ public:
     /// Never calls `onComplete`.
     void Close(Callback onComplete = {}) override;
     void PutOnTop() const { window->PutOnTop(); }
+    /// For the menus that come to the top when the closable stack empties: open settings are not on that stack.
+    void KeepAbove(const Node& sibling) const;
 
     /// The answers of the language list.
     void OnLanguageChanged(const std::string& newLanguage);

@@ -3,6 +3,7 @@
 #include "frame/hub/CurrentGameStateProxy.h"
 #include "frame/windows/WindowStack.h"
 #include "lobby/LobbyTopics.h"
+#include "lobby/menus/SettingsWindow.h"
 #include "lobby/startup/SplashLoadingWindow.h"
 #include "platform/tween/Tweens.h"
 
@@ -93,6 +94,8 @@ void SidebarIconsMediator::PutOnTop() const {
     const auto splash = GetSplashLoadingWindowMediator(facade);
     if (splash && splash->window->node.activeInHierarchy())
         window->node.SetSiblingIndex(splash->GetSiblingIndex());
+    if (const auto settings = GetSettingsWindowMediator(facade))
+        settings->KeepAbove(window->node);
 }
 
 }  // namespace moonvale

@@ -50,7 +50,7 @@ public:
 
     SidebarIconsMediator(Facade& facade, std::shared_ptr<ViewType> view);
 
-    /// Above everything but the splash.
+    /// Above everything but the splash and the settings.
     void PutOnTop() const;
 
 private:

@@ -14,12 +14,12 @@
 #include "services/analytics/AnalyticsTimerMarkerMediator.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "services/analytics/FirstLaunchAnalyticsProxy.h"
-#include "story/economy/PlayerPlaythroughProgressProxy.h"
-#include "story/engine/BookProgressUtility.h"
-#include "story/engine/StoryTopics.h"
 #include "shop/offers/MultiOfferProxy.h"
 #include "shop/offers/SaleWindows.h"
 #include "shop/piggybank/PiggyBankRewardWindows.h"
+#include "story/economy/PlayerPlaythroughProgressProxy.h"
+#include "story/engine/BookProgressUtility.h"
+#include "story/engine/StoryTopics.h"
 
 namespace moonvale {
 namespace {
@@ -54,9 +54,9 @@ void OnLobbyLoadingCompletedCommand::Execute(const Notification&) {
         firstLaunch->eventVO.lobby = true;
 
     const auto player = GetPlayerPlaythroughProgressProxy(facade);
-    if (player->playerData().isFirstLaunch && !IsTutorialEnabled(facade)) {
-        SendNotification(FirstLandingBookChosen, GetABTestsProxy(facade)->Get<FirstBookABTest>().GetFirstBook());
-    } else if (player->playerData().isFirstLaunch) {
+    if (player->playerData().isFirstLaunch) {
+        if (!IsTutorialEnabled(facade) && TryStartFirstBook())
+            return;
         NormalStart();
         player->SetAlreadyLaunchedAndChosenFirstBook();
     } else if (pendingBook.empty()) {
@@ -64,6 +64,17 @@ void OnLobbyLoadingCompletedCommand::Execute(const Notification&) {
     } else {
         StartPendingBook(pendingBook);
     }
+}
+
+bool OnLobbyLoadingCompletedCommand::TryStartFirstBook() const {
+    const auto id = GetABTestsProxy(facade)->Get<FirstBookABTest>().GetFirstBook();
+    const auto book = GetLoadedLobbyBooksProxy(facade)->GetDataForBookIdOrNull(id);
+    // The book may not be out yet; and after a damaged player record, the "new" player may be deep in it.
+    if (!book || book->chapterProgress.chapterNumber != BookProgressCurrentChapterVO::FirstChapter ||
+        book->chapterProgress.hasCompleted)
+        return false;
+    SendNotification(FirstLandingBookChosen, id);
+    return true;
 }
 
 void OnLobbyLoadingCompletedCommand::StartPendingBook(const std::string& fullBookId) const {

@@ -19,6 +19,7 @@ public:
     void Execute(const Notification&) override;
 
 private:
+    bool TryStartFirstBook() const;
     void StartPendingBook(const std::string& fullBookId) const;
     void NormalStart() const;
     bool TryOpenPendingPreview() const;

@@ -31,9 +31,9 @@
 #include "services/analytics/SocialSdkMediator.h"
 #include "services/support/PromoCodesProxy.h"
 #include "shop/ads/AdsTopics.h"
+#include "shop/offers/SaleHelperProxy.h"
 #include "story/economy/PlayerMonetaryDataProxy.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
-#include "shop/offers/SaleHelperProxy.h"
 
 namespace moonvale {
 namespace {
@@ -99,10 +99,12 @@ Task<> StartupCommand::Start(std::string pendingBook) {
 
 void StartupCommand::PrepareTutorial() const {
     const auto tutorial = GetTutorialProxy(facade);
-    if (GetPlayerPlaythroughProgressProxy(facade)->playerData().isFirstLaunch) {
+    const auto wallet = GetPlayerMonetaryDataProxy(facade);
+    // A player record that was damaged says "first launch" too, and must not cost the player their diamonds.
+    const bool hasPlayedBefore = tutorial->data.currentBlock > 0 || !wallet->GetPurchaseHistory().empty();
+    if (GetPlayerPlaythroughProgressProxy(facade)->playerData().isFirstLaunch && !hasPlayedBefore) {
         tutorial->data.fullTutorial = true;
         tutorial->Save();
-        const auto wallet = GetPlayerMonetaryDataProxy(facade);
         wallet->data.diamonds = FullTutorialDiamonds;
         wallet->Save();
     }

@@ -25,7 +25,6 @@
 #include "meta/quests/DailyQuestsWindow.h"
 #include "meta/tutorial/TutorialUI.h"
 #include "services/support/SupportInfoWindow.h"
-#include "story/stage/RewardAnimation.h"
 #include "shop/ads/AdsButtonPanel.h"
 #include "shop/ads/AdsWindow.h"
 #include "shop/ads/UIAdsTrackingPopup.h"
@@ -33,13 +32,14 @@
 #include "shop/offers/GlimmerfenPromo.h"
 #include "shop/offers/InstantPurchaseOfferPanel.h"
 #include "shop/offers/SaleWindows.h"
+#include "story/stage/RewardAnimation.h"
 
 namespace moonvale {
 
 void CreateMessageWindows(Facade& facade) {
     LoadAndRegisterWindowIfNotPresent<CommonMessagePanelMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<ConnectionErrorWindowMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<SupportInfoWindowMediator>(facade);
+    LoadAndRegisterWindowIfNotPresent<ConnectionErrorWindowMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<SupportMessageSentWindowMediator>(facade);
 }
 
@@ -61,8 +61,8 @@ void CreateCommonUI(Facade& facade) {
     LoadAndRegisterWindowIfNotPresent<TutorialUIMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<UIStateConflictMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<UIAdsTrackingPopupMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<CardCollectionWindowMediator>(facade);
     GetCurrentSplashLoadingProgressProxy(facade)->SetWaitedForABit(true);
+    LoadAndRegisterWindowIfNotPresent<CardCollectionWindowMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<SidebarIconsMediator>(facade, true);
 }
 
@@ -71,9 +71,9 @@ void CreateLobbyWindows(Facade& facade) {
     LoadAndRegisterWindowIfNotPresent<PlayBookPreviewWindowMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<ChapterLoadingScreenMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<WelcomeSaleOfferPanelMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<CardWindowMediator>(facade);
     facade.SendNotification(ClosableWindowStackChanged);
     GetCurrentGameStateProxy(facade)->SetState(GameState::Lobby);
+    LoadAndRegisterWindowIfNotPresent<CardWindowMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<AchievementsButtonPanelMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<AchievementsWindowMediator>(facade);
     LoadAndRegisterWindowIfNotPresent<AchievementRewardWindowMediator>(facade);
