@@ -11,7 +11,8 @@ namespace moonvale {
 namespace detail {
 template <class T>
 struct Promise;
-}
+struct RoutinePromise;
+}  // namespace detail
 
 /// Work that continues on the frame loop. A coroutine starts at once and runs to its end whether or not anyone keeps
 /// its task; a failure that nobody awaits is logged. Any number of coroutines may await one task.
@@ -56,6 +57,8 @@ private:
 /// A per-frame routine: a task that can be stopped where it waits, together with the routine it awaits.
 class Routine : public Task<> {
 public:
+    using promise_type = detail::RoutinePromise;
+
     using Task::Task;
     Routine(Task<> task) : Task(std::move(task)) {}
 
@@ -125,9 +128,12 @@ struct PromiseBase {
         self.Adopt(*state);
     }
 
-    Task<T> get_return_object() {
-        state->Attach(std::coroutine_handle<Promise<T>>::from_promise(static_cast<Promise<T>&>(*this)));
-        return Task<T>(state);
+    /// Must be exactly the coroutine's return type: anything else is kept in the frame, which may be gone by the time
+    /// it is converted.
+    template <class Result, class Self>
+    Result Begin(Self& self) {
+        state->Attach(std::coroutine_handle<Self>::from_promise(self));
+        return Result(state);
     }
     std::suspend_never initial_suspend() const noexcept { return {}; }
     FinalAwaiter final_suspend() const noexcept { return {*state}; }
@@ -145,12 +151,20 @@ struct PromiseBase {
 template <class T>
 struct Promise : PromiseBase<T> {
     using PromiseBase<T>::PromiseBase;
+    Task<T> get_return_object() { return this->template Begin<Task<T>>(*this); }
     void return_value(T value) { this->state->value.emplace(std::move(value)); }
 };
 
 template <>
 struct Promise<void> : PromiseBase<void> {
     using PromiseBase::PromiseBase;
+    Task<> get_return_object() { return Begin<Task<>>(*this); }
+    void return_void() {}
+};
+
+struct RoutinePromise : PromiseBase<void> {
+    using PromiseBase::PromiseBase;
+    Routine get_return_object() { return Begin<Routine>(*this); }
     void return_void() {}
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/scene/NodeState.h"
+#include "platform/scene/Templates.h"
 #include "platform/scene/items/RasterItem.h"
 
 namespace moonvale {
@@ -72,6 +73,7 @@ Scene::Scene(QQuickWindow& window) : window_(window), keyFilter_(std::make_uniqu
 
 Scene::~Scene() {
     NodeState::DestroyItem(canvas_.item());
+    Templates::Unload();
     current = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSvgRenderer>
+#include <mutex>
 
 #include "platform/Log.h"
 #include "platform/scene/NodeState.h"
@@ -31,7 +32,7 @@ void ReportDrawingFaults(QtMsgType type, const QMessageLogContext& context, cons
         defaultMessageHandler(type, context, message);
 }
 
-QQmlEngine* MakeEngine() {
+void RegisterTypes() {
     defaultMessageHandler = qInstallMessageHandler(ReportDrawingFaults);
     LinkTemplates();
     qputenv("QML_DISABLE_DISK_CACHE", "1");
@@ -43,26 +44,33 @@ QQmlEngine* MakeEngine() {
     qmlRegisterType<MaskableImage>("Moonvale", 1, 0, "MaskableImage");
     qmlRegisterType<Particles>("Moonvale", 1, 0, "Particles");
     qmlRegisterSingletonType(QUrl("qrc:/templates/Theme.qml"), "Moonvale", 1, 0, "Theme");
-
-    auto* engine = new QQmlEngine(qApp);
-    engine->setOutputWarningsToStandardError(false);
-    QObject::connect(engine, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
-        for (const auto& warning : warnings)
-            EngineLog::Write(LogLevel::Exception, "QML: " + warning.toString().toStdString());
-    });
-    return engine;
 }
 
-QQmlEngine& Engine() {
-    static auto* engine = MakeEngine();
-    return *engine;
-}
+struct Library {
+    Library() {
+        static std::once_flag registering;
+        std::call_once(registering, RegisterTypes);
+        engine.emplace().setOutputWarningsToStandardError(false);
+        QObject::connect(&*engine, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+            for (const auto& warning : warnings)
+                EngineLog::Write(LogLevel::Exception, "QML: " + warning.toString().toStdString());
+        });
+    }
+
+    std::optional<QQmlEngine> engine;
+    std::map<QString, std::unique_ptr<QQmlComponent>> components;
+    std::map<QString, std::unique_ptr<QSvgRenderer>> drawings;
+    QCache<QString, QImage> rendered{8 << 20};
+};
+
+Library* loaded = nullptr;
+
+Library& Loaded() { return *(loaded ? loaded : loaded = new Library); }
 
 QSvgRenderer& Drawing(const QString& name) {
-    static QHash<QString, QSvgRenderer*> drawings;
-    auto*& drawing = drawings[name];
+    auto& drawing = Loaded().drawings[name];
     if (!drawing) {
-        drawing = new QSvgRenderer(&Engine());
+        drawing = std::make_unique<QSvgRenderer>();
         if (const auto file = ":/templates/" + name + ".svg"; !QFile::exists(file) || !drawing->load(file))
             EngineLog::Write(LogLevel::Exception, "No drawing named " + name.toStdString());
     }
@@ -91,19 +99,19 @@ void NoteHiddenItems(QQuickItem& item) {
 }  // namespace
 
 QQuickItem& Templates::Create(std::string_view resource, QQuickItem& parent) {
-    static QHash<QString, QQmlComponent*> components;
+    auto& engine = *Loaded().engine;
     const auto name = ToQString(resource).section('/', -1);
-    auto*& component = components[name];
+    auto& component = Loaded().components[name];
     if (!component)
-        component = new QQmlComponent(&Engine(), QUrl("qrc:/templates/" + name + ".qml"), &Engine());
-    auto* creator = component;
-    auto* item = creator->isReady() ? qobject_cast<QQuickItem*>(creator->beginCreate(Engine().rootContext())) : nullptr;
+        component = std::make_unique<QQmlComponent>(&engine, QUrl("qrc:/templates/" + name + ".qml"));
+    auto* item =
+        component->isReady() ? qobject_cast<QQuickItem*>(component->beginCreate(engine.rootContext())) : nullptr;
     if (!item)
-        throw MissingObject("template " + std::string(resource) + ": " + creator->errorString().toStdString());
+        throw MissingObject("template " + std::string(resource) + ": " + component->errorString().toStdString());
 
     item->setParent(&parent);
     item->setParentItem(&parent);
-    creator->completeCreate();
+    component->completeCreate();
     if (item->objectName().isEmpty())
         item->setObjectName(name);
     if (parent.isVisible())
@@ -113,16 +121,18 @@ QQuickItem& Templates::Create(std::string_view resource, QQuickItem& parent) {
 }
 
 void Templates::SetLanguage(const QString& code, bool isRightToLeft) {
-    auto& engine = Engine();
+    auto& engine = *Loaded().engine;
     auto* theme = engine.singletonInstance<QObject*>(qmlTypeId("Moonvale", 1, 0, "Theme"));
     theme->setProperty("language", code);
     theme->setProperty("rightToLeft", isRightToLeft);
 }
 
+void Templates::Unload() { delete std::exchange(loaded, nullptr); }
+
 QSizeF Templates::DrawingSize(const QString& name) { return Drawing(name).viewBoxF().size(); }
 
 QImage Templates::RenderDrawing(const QString& name, QSize pixels) {
-    static QCache<QString, QImage> rendered(8 << 20);
+    auto& rendered = Loaded().rendered;
     const auto key = QString("%1 %2x%3").arg(name).arg(pixels.width()).arg(pixels.height());
     if (const auto* cached = rendered.object(key))
         return *cached;

@@ -18,6 +18,9 @@ public:
     /// Tells the theme, and through it every template.
     static void SetLanguage(const QString& code, bool isRightToLeft);
 
+    /// Lets go of everything that was loaded. No item may be left.
+    static void Unload();
+
     /// The size a drawing was made at; empty, with an exception logged, for an unknown name.
     static QSizeF DrawingSize(const QString& name);
     static QImage RenderDrawing(const QString& name, QSize pixels);
