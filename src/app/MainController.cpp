@@ -10,6 +10,7 @@
 #include "backend/content/RuntimeAssetManagementHelperProxy.h"
 #include "backend/remote/ABTests.h"
 #include "cloudsave/CloudSaveCommands.h"
+#include "cloudsave/DeviceUtility.h"
 #include "cloudsave/GameStateMetadataProxy.h"
 #include "cloudsave/GameStateProxy.h"
 #include "cloudsave/MigrateToServerTimeCommand.h"
@@ -47,6 +48,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/CrashReporter.h"
+#include "platform/sdk/LocalAdSdks.h"
 #include "platform/sdk/LocalPublisherSdk.h"
 #include "platform/sdk/RemoteLog.h"
 #include "services/analytics/AnalyticsMediator.h"
@@ -58,6 +60,16 @@
 #include "services/privacy/ResetUserProgressGDPRCommand.h"
 #include "services/support/PromoCodesProxy.h"
 #include "services/support/SendSupportEmailCommand.h"
+#include "shop/ads/AdMediationMediator.h"
+#include "shop/ads/AdsShowSaveDataProxy.h"
+#include "shop/ads/InterstitialAdsProxy.h"
+#include "shop/ads/OfferwallMediator.h"
+#include "shop/ads/RewardedAdsProxy.h"
+#include "shop/catalogue/PurchaseExecutor.h"
+#include "shop/offers/GlimmerfenPromo.h"
+#include "shop/offers/MultiOfferProxy.h"
+#include "shop/offers/SaleHelperProxy.h"
+#include "shop/piggybank/PiggyBankProxy.h"
 #include "story/audio/AudioMediators.h"
 #include "story/closet/PlayerOverallDataProxy.h"
 #include "story/economy/DiscountsProxy.h"
@@ -69,18 +81,6 @@
 #include "story/economy/SimpleExclusivesStorageProxy.h"
 #include "story/stage/ChoiceTimerMediator.h"
 #include "story/stage/ViewFader.h"
-#include "cloudsave/DeviceUtility.h"
-#include "platform/sdk/LocalAdSdks.h"
-#include "shop/ads/AdMediationMediator.h"
-#include "shop/ads/AdsShowSaveDataProxy.h"
-#include "shop/ads/InterstitialAdsProxy.h"
-#include "shop/ads/OfferwallMediator.h"
-#include "shop/ads/RewardedAdsProxy.h"
-#include "shop/catalogue/PurchaseExecutor.h"
-#include "shop/offers/GlimmerfenPromo.h"
-#include "shop/offers/MultiOfferProxy.h"
-#include "shop/offers/SaleHelperProxy.h"
-#include "shop/piggybank/PiggyBankProxy.h"
 
 namespace moonvale {
 namespace {
@@ -89,7 +89,8 @@ constexpr const char* Environment = "PROD";
 
 }  // namespace
 
-MainController::MainController(DebugTools debugTools) : debugTools_(debugTools), adMediation_(std::make_shared<LocalAdMediationSdk>()) {
+MainController::MainController(DebugTools debugTools)
+    : debugTools_(debugTools), adMediation_(std::make_shared<LocalAdMediationSdk>()) {
     DeviceUtility::SetAdvertiserId(adMediation_->advertiserId());
     proxies_.AddAndRegister<EnvironmentProxy>();
     proxies_.AddAndRegister<TimeServerProxy>();

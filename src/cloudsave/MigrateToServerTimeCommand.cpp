@@ -6,15 +6,16 @@
 #include "cloudsave/GameStateMetadataProxy.h"
 #include "frame/common/Tolva.h"
 #include "services/support/PromoCodesProxy.h"
+#include "shop/ads/AdsShowSaveDataProxy.h"
 #include "story/economy/KeysRestorationProxy.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
-#include "shop/ads/AdsShowSaveDataProxy.h"
 
 namespace moonvale {
 
 void MigrateToServerTimeCommand::Execute(const Notification&) {
     const auto ads = GetAdsShowSaveDataProxy(facade);
-    if (const auto today = GetTimeServerProxy(facade)->GetDateNow().date(); ads->adsShowData().GetLastViewUtcDateTime() > today) {
+    if (const auto today = GetTimeServerProxy(facade)->GetDateNow().date();
+        ads->adsShowData().GetLastViewUtcDateTime() > today) {
         ads->adsShowData().UpdateLastViewUtcDate(today);
         ads->Save();
     }

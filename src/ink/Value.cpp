@@ -41,7 +41,8 @@ bool FitsInteger(double number) {
 std::optional<std::int32_t> AsWholeNumber(const Value& value) {
     if (const auto* number = std::get_if<std::int32_t>(&value))
         return *number;
-    if (const auto* number = std::get_if<float>(&value); number && *number == std::floor(*number) && FitsInteger(*number))
+    if (const auto* number = std::get_if<float>(&value);
+        number && *number == std::floor(*number) && FitsInteger(*number))
         return static_cast<std::int32_t>(*number);
     return std::nullopt;
 }

@@ -153,7 +153,9 @@ TEST(InkStory, AFaultInTheScriptFailsItsOwnLineAndEndsTheStory) {
          {std::pair{R"({"->":"attic"})", "Divert to nowhere: the story has no 'attic'"},
           {R"("ev","void","/ev","->->")", "outside a tunnel"},
           {R"("ev","+")", "missing a value"},
-          {R"({"->":".^.b"},{"b":["^Hi",null]}],[)" R"("nop")", "Ran out of content"}})
+          {R"({"->":".^.b"},{"b":["^Hi",null]}],[)"
+           R"("nop")",
+           "Ran out of content"}})
         EXPECT_THAT([&] { Story(Compiled(instructions)).Continue(); }, FailsWith(message)) << instructions;
 }
 
@@ -176,7 +178,8 @@ TEST(InkStory, ARefusedStateOrChoiceLeavesTheStoryAsItWas) {
     for (const std::string& state :
          {saved.substr(0, saved.size() - 20), std::string("null"), other.SaveState(),
           Replaced(saved, R"("turnIdx":-1)", R"("turnIdx":"none")"), Replaced(saved, R"("idx":)", R"("idx":99)"),
-          Replaced(saved, R"("gold")", R"("silver")"), Replaced(saved, R"("inkSaveVersion":10)", R"("inkSaveVersion":3)")})
+          Replaced(saved, R"("gold")", R"("silver")"),
+          Replaced(saved, R"("inkSaveVersion":10)", R"("inkSaveVersion":3)")})
         EXPECT_THAT([&] { story.LoadState(state); }, FailsWith("Cannot load the saved state: ")) << state;
     for (const int index : {-1, 2})
         EXPECT_THAT([&] { story.ChooseChoiceIndex(index); }, FailsWith("out of range"));

@@ -8,7 +8,7 @@ namespace {
 
 TEST(LanguageTables, GiveEachDeviceItsLanguageAndEachLanguageItsOwnName) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"de_AT", "de", "Deutsch"}, {"uk", "ru", "Русский"}, {"es-MX", "es", "Español"},
+        {"de_AT", "de", "Deutsch"},   {"uk", "ru", "Русский"}, {"es-MX", "es", "Español"},
         {"pt-BR", "pt", "Português"}, {"hi", "en", "English"}, {"", "en", "English"}};
     for (const auto& [device, code, name] : cases) {
         EXPECT_EQ(LocalizationUtililty::GetIsoCodeFromSystemLanguageOrDefault(device), code) << device;

@@ -25,7 +25,8 @@ protected:
         std::vector<float> cells(Width / Cell * Height / Cell);
         for (int y = 0; y < Height; y += 2)
             for (int x = 0; x < Width; x += 2) {
-                const Color pixel = window.PixelAt({static_cast<float>(x - Width / 2), static_cast<float>(Height / 2 - y)});
+                const Color pixel =
+                    window.PixelAt({static_cast<float>(x - Width / 2), static_cast<float>(Height / 2 - y)});
                 cells[y / Cell * (Width / Cell) + x / Cell] += 2 * (pixel.g - paper.g) - (pixel.r - paper.r);
             }
         return cells;
@@ -55,7 +56,8 @@ TEST_F(RtlLayout, LooksLikeTheToolkitsOwnLayoutOfTheSentence) {
 }
 
 TEST_F(RtlLayout, ALabelChangesSidesOnlyForARightToLeftText) {
-    for (const auto& [text, isOnTheRight] : {std::pair{"مرحبا", true}, {"125", false}, {"Anna שלום", true}, {"ليلى! Over here!", false}}) {
+    for (const auto& [text, isOnTheRight] :
+         {std::pair{"مرحبا", true}, {"125", false}, {"Anna שלום", true}, {"ليلى! Over here!", false}}) {
         SetText(label, text);
         const auto cells = Ink();
         const auto inked = std::ranges::find_if(cells, [](float ink) { return ink > 1; }) - cells.begin();
@@ -68,9 +70,9 @@ TEST_F(RtlLayout, SurvivesBrokenText) {
     for (int letter = 0; letter < 2000; ++letter)
         longWord += "م";
     for (const float width : {420.f, 1.f, 0.f})
-        for (const std::string& text : std::initializer_list<std::string>{
-                 "", "م<b><i>م</b>", "</color>م<size=", "<color=م>م<u>", "م\xff\xd8", "\xd9\x85\xd9", "\n\nم\n \n", "ّ",
-                 "<size=99999>م", longWord}) {
+        for (const std::string& text :
+             std::initializer_list<std::string>{"", "م<b><i>م</b>", "</color>م<size=", "<color=م>م<u>", "م\xff\xd8",
+                                                "\xd9\x85\xd9", "\n\nم\n \n", "ّ", "<size=99999>م", longWord}) {
             label.SetWidth(width);
             SetText(label, text);
             label.Reveal(1, true);

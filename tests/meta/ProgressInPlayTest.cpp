@@ -67,7 +67,8 @@ TEST_F(ProgressInPlay, TheDaysVideosAreOneStepAndTheLastCompletesTheSet) {
     const auto& events = Record(DailyQuestsEventsProgress);
     Play("tap UIAdsButtonPanel/button\nwait 0.5");
     for (int video = 1; video <= 5; ++video) {
-        Play("tap UIAds/watchVideoButton\nuntil AdPlaceholder/finish\ntap AdPlaceholder/finish\ngone UIRewardAnimation");
+        Play(
+            "tap UIAds/watchVideoButton\nuntil AdPlaceholder/finish\ntap AdPlaceholder/finish\ngone UIRewardAnimation");
         EXPECT_EQ(events.back(), video < 5 ? "WatchDailyAd" : "WatchAllDailyAds");
     }
     EXPECT_EQ(Ids(AchievementTypes::DailyAds).size(), 1U);

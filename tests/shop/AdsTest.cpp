@@ -52,8 +52,9 @@ TEST_F(Ads, OnlyAWatchedVideoPaysAndTheGameGoesOnAfterEveryOutcome) {
 TEST_F(Ads, AnInterstitialThatIsLateOrFailsIsNotShownAndPausesNothing) {
     Prepare(R"({"remoteConfig": {"interstitial_ads": true}})");
     Launch();
-    Play("wait 0.02\nads late\nuntil UILobby/ll1\ntap UILobby/ll1\ntap UIBookPreviewWindow/playAnewButton\n"
-         "until UIStory/message\nwait 11\nabsent AdPlaceholder");
+    Play(
+        "wait 0.02\nads late\nuntil UILobby/ll1\ntap UILobby/ll1\ntap UIBookPreviewWindow/playAnewButton\n"
+        "until UIStory/message\nwait 11\nabsent AdPlaceholder");
     EXPECT_THAT(TakeLog(LogLevel::Warning), Contains(EndsWith("not correct for it: Chapter")));
     ASSERT_TRUE(GetInterstitialAdsProxy(facade)->IsReady());
 
@@ -68,9 +69,10 @@ TEST_F(Ads, TheOfferwallReconnectsAndPaysEachUnitOnce) {
     Prepare("{}");
     Preferences::SetInt(LocalOfferwallSdk::BalanceKey, 5);
     Launch();
-    Play("wait 0.02\nofferwall failing\nuntil UILobby/hs1\ntap UITopMenu/shopButton\nwait 11\n"
-         "poke UIShop/offerwallButton\nabsent Offerwall\nofferwall normal\nuntil UITopMenu/diamonds =105\n"
-         "wait 0.5\nabsent UIRewardAnimation");
+    Play(
+        "wait 0.02\nofferwall failing\nuntil UILobby/hs1\ntap UITopMenu/shopButton\nwait 11\n"
+        "poke UIShop/offerwallButton\nabsent Offerwall\nofferwall normal\nuntil UITopMenu/diamonds =105\n"
+        "wait 0.5\nabsent UIRewardAnimation");
     EXPECT_TRUE(GetOfferwallMediator(facade)->isOfferwallAvailable());
 
     Preferences::SetInt(LocalOfferwallSdk::BalanceKey, 7);

@@ -1,7 +1,7 @@
 #include "frame/hub/StoryBlocking.h"
+#include "lobby/LobbyTopics.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "shop/ShopTest.h"
-#include "lobby/LobbyTopics.h"
 #include "shop/catalogue/BankItemsProxy.h"
 #include "shop/catalogue/PurchaseExecutor.h"
 #include "shop/catalogue/StoreCatalogue.h"
@@ -54,8 +54,9 @@ TEST_F(Catalogue, TheInstantOfferFitsTheShortfallAndShowsABuyerTheBigPackFirst) 
                                                    {61, "250_diamonds", "550_diamonds"},
                                                    {251, "550_diamonds", "1500_diamonds"}}) {
         offer->ShowBuyDiamonds(shortfall, "outfit");
-        Play("until UIInstantPurchaseOffer/offerCard $99.99\nback\nuntil UIInstantPurchaseOffer/diamondCardSecond\n"
-             "wait 0.5\nlegible\ntap 20 1200\ngone UIInstantPurchaseOffer");
+        Play(
+            "until UIInstantPurchaseOffer/offerCard $99.99\nback\nuntil UIInstantPurchaseOffer/diamondCardSecond\n"
+            "wait 0.5\nlegible\ntap 20 1200\ngone UIInstantPurchaseOffer");
         ASSERT_FALSE(shown.empty());
         EXPECT_THAT(shown.back(), FieldsAre("outfit", "", Sku(first), Sku(second))) << shortfall;
     }
@@ -72,8 +73,9 @@ TEST_F(Catalogue, WhatTheStoreDoesNotOfferCannotBeChosen) {
     OpenLobby();
     GetBankItemsProxy(facade)->ReplaceBankProducts({{Sku("60_diamonds"), "5,49 €"}});
     facade.SendNotification(Trelk_ServicesInitialized);
-    Play("absent UILobby/lobbyBanner\ntap UITopMenu/shopButton\nwait 0.5\nexpect UIShop/diamonds60 5,49 €\n"
-         "absent UIShop/diamonds20/normal\nabsent UIShop/special/normal\ntap 720 300\nback\ngone UIShop");
+    Play(
+        "absent UILobby/lobbyBanner\ntap UITopMenu/shopButton\nwait 0.5\nexpect UIShop/diamonds60 5,49 €\n"
+        "absent UIShop/diamonds20/normal\nabsent UIShop/special/normal\ntap 720 300\nback\ngone UIShop");
 
     GetInstantPurchaseOfferPanelMediator(facade)->ShowBuyKeys("chapter");
     Play("wait 0.5\nabsent UIInstantPurchaseOffer/keysCard/costText\npoke UIInstantPurchaseOffer/keysCard");

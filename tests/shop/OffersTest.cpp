@@ -106,8 +106,9 @@ TEST_F(Offers, TheSaleButtonOpensThePanelAndLeavesWithTheSale) {
     OpenLobby(Live({Broadcast("Sale3x", {{"startTime", "2026-03-02"}, {"endTime", "2026-03-02T14:01:00+02:00"}})}));
     Play("back\ngone UISaleWelcomeOfferPanel");
     GetSaleButtonPanelMediator(facade)->ActivateLobbyIfSaleIsActive();
-    Play("until UISaleButtonPanel/timerText 00:00:\ntap UISaleButtonPanel/button\nuntil UISaleWelcomeOfferPanel\n"
-         "gone UISaleButtonPanel");
+    Play(
+        "until UISaleButtonPanel/timerText 00:00:\ntap UISaleButtonPanel/button\nuntil UISaleWelcomeOfferPanel\n"
+        "gone UISaleButtonPanel");
 }
 
 }  // namespace moonvale::test

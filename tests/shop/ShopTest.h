@@ -30,7 +30,9 @@ protected:
     }
 
     PlayerMonetaryDataProxy& wallet() const { return *GetPlayerMonetaryDataProxy(facade); }
-    const PlayerPlaythroughProgressVO& player() const { return GetPlayerPlaythroughProgressProxy(facade)->playerData(); }
+    const PlayerPlaythroughProgressVO& player() const {
+        return GetPlayerPlaythroughProgressProxy(facade)->playerData();
+    }
 };
 
 }  // namespace moonvale::test

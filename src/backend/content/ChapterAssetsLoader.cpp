@@ -114,7 +114,8 @@ Task<> ChapterAssetsLoader::LoadCloset() {
 
 Task<> ChapterAssetsLoader::LoadItems() {
     if (!chapter_.showItems.empty())
-        facade.Register<LoadedChapterItemsProxy>(co_await LoadEach<ShowItemAsset>(chapter_.showItems, PackageNames::ShowItem));
+        facade.Register<LoadedChapterItemsProxy>(
+            co_await LoadEach<ShowItemAsset>(chapter_.showItems, PackageNames::ShowItem));
 }
 
 Task<> ChapterAssetsLoader::LoadAudioCalls() {

@@ -29,7 +29,8 @@ private:
     /// The first asset of each id's package, decoded side by side.
     template <class Asset>
     Task<std::vector<std::shared_ptr<Asset>>> LoadEach(std::vector<std::string> ids,
-                                                       std::string (*packageName)(const ChapterManifest&, const std::string&));
+                                                       std::string (*packageName)(const ChapterManifest&,
+                                                                                  const std::string&));
     /// Notes the package as the chapter's, to be unloaded with it.
     AssetBundle& Take(const std::string& packageName);
 

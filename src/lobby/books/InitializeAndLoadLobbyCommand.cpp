@@ -21,12 +21,12 @@
 #include "platform/sdk/CrashReporter.h"
 #include "services/analytics/AnalyticsTimerMarkerMediator.h"
 #include "services/analytics/FirstLaunchAnalyticsProxy.h"
+#include "shop/ads/InterstitialAdsProxy.h"
+#include "shop/offers/SaleHelperProxy.h"
 #include "story/economy/KeysCommands.h"
 #include "story/economy/KeysRestorationProxy.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "story/engine/BookProgressUtility.h"
-#include "shop/ads/InterstitialAdsProxy.h"
-#include "shop/offers/SaleHelperProxy.h"
 
 namespace moonvale {
 namespace {

@@ -87,7 +87,9 @@ void LobbyWindowMediator::SetControlsVisibility(bool isVisible) const {
     const auto adsButton = GetAdsButtonPanelMediator(facade);
     adsButton->view->SetPlace(AdsButtonPanel::Place::Lobby);
     adsButton->CheckButtonState();
-    const std::vector<std::shared_ptr<ButtonPanel>> panels{adsButton->view, GetDailyQuestsButtonPanelMediator(facade)->view, GetAchievementsButtonPanelMediator(facade)->view, GetSettingsButtonPanelMediator(facade)->view};
+    const std::vector<std::shared_ptr<ButtonPanel>> panels{
+        adsButton->view, GetDailyQuestsButtonPanelMediator(facade)->view,
+        GetAchievementsButtonPanelMediator(facade)->view, GetSettingsButtonPanelMediator(facade)->view};
     for (const auto& panel : panels)
         panel->SetPanelActive(isVisible, false);
     if (!isVisible)

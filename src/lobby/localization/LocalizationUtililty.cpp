@@ -18,8 +18,8 @@ constexpr std::pair<std::string_view, std::string_view> SharedLanguages[]{{"be",
                                                                           {"nn", "no"}, {"hr", "sr"}, {"bs", "sr"}};
 
 constexpr std::pair<std::string_view, std::string_view> IsoToSystemLanguageMapping[]{
-    {"RU", "Russian"}, {"FR", "French"}, {"DE", "German"}, {"ES", "Spanish"}, {"IT", "Italian"}, {"PT", "Portuguese"},
-    {"TR", "Turkish"}, {"PL", "Polish"}, {"AR", "Arabic"}, {"CS", "Czech"}};
+    {"RU", "Russian"},    {"FR", "French"},  {"DE", "German"}, {"ES", "Spanish"}, {"IT", "Italian"},
+    {"PT", "Portuguese"}, {"TR", "Turkish"}, {"PL", "Polish"}, {"AR", "Arabic"},  {"CS", "Czech"}};
 
 }  // namespace
 

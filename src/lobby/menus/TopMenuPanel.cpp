@@ -9,10 +9,10 @@
 #include "lobby/LobbyTopics.h"
 #include "meta/tutorial/TutorialTopics.h"
 #include "platform/tween/Tweens.h"
+#include "shop/catalogue/UIShopWindow.h"
 #include "story/economy/EventTicketProxy.h"
 #include "story/economy/KeysRestorationProxy.h"
 #include "story/economy/PlayerMonetaryDataProxy.h"
-#include "shop/catalogue/UIShopWindow.h"
 
 namespace moonvale {
 namespace {

@@ -27,7 +27,8 @@ void AddMissingRecords(AchievementsProxyVO& record) {
 }
 
 Ids Bought(const LocalizedBookManifest& book, Ids PremiumContentSaveDataVO::* list, bool withBookId) {
-    Ids ids = BookProgressUtility::GetPremiumContentDataFor(book.GetFullId()).value_or(PremiumContentSaveDataVO()).*list;
+    Ids ids =
+        BookProgressUtility::GetPremiumContentDataFor(book.GetFullId()).value_or(PremiumContentSaveDataVO()).*list;
     if (withBookId)
         for (auto& id : ids)
             id = fmt::format("{}_{}", book.GetFullId(), id);

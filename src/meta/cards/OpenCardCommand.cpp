@@ -37,7 +37,8 @@ int OpenCardCommand::premiumPrice() const { return PriceConverter::ConvertTierTo
 void OpenCardCommand::AddPremiumItemToPlayer() {
     GetPremiumContentSaveDataProxy(facade)->AddBoughtCard(cardData_->id);
     if (const auto book = FindBookPrefix()) {
-        GetAchievementsProxy(facade)->TryGlobalAchievementProgress(AchievementTypes::UnlockCard, *book + "_" + cardData_->id);
+        GetAchievementsProxy(facade)->TryGlobalAchievementProgress(AchievementTypes::UnlockCard,
+                                                                   *book + "_" + cardData_->id);
         SendNotification(DailyQuestsEventsProgress, "BuyCard");
     } else {
         Tolva::LogError(

@@ -3,8 +3,8 @@
 namespace moonvale {
 
 Json DailyQuestVO::ToJson() const {
-    return {{"type", type},   {"state", static_cast<int>(state)}, {"progress", progress},
-            {"isNew", isNew}, {"cycleId", cycleId},               {"inProgress", inProgress()}};
+    return {{"type", type},       {"state", static_cast<int>(state)}, {"progress", progress}, {"isNew", isNew},
+            {"cycleId", cycleId}, {"inProgress", inProgress()}};
 }
 
 DailyQuestVO DailyQuestVO::FromJson(const Json& json) {

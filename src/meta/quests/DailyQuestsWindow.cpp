@@ -44,7 +44,8 @@ void DailyQuestPanel::SetDailyQuest(const DailyQuestVO& dailyQuest) {
     const DailyQuestConfigVO& config = DailyQuestTypes::Of(type_);
     questName_.SetKey(config.nameId);
     questDescription_.SetKey(config.descriptionId);
-    SetText(rewardAmountText_, fmt::format("{} {}", ToLocalized("#quest_reward", Facade::GetInstance()), config.reward));
+    SetText(rewardAmountText_,
+            fmt::format("{} {}", ToLocalized("#quest_reward", Facade::GetInstance()), config.reward));
 }
 
 void DailyQuestPanel::ClaimReward() const { GetDailyQuestRewardWindowMediator(Facade::GetInstance())->Show(type_); }

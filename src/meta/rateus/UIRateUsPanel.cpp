@@ -40,7 +40,8 @@ void UIRateUsPanelMediator::Show(Callback fullCompleteCallback) {
 }
 
 void UIRateUsPanelMediator::HandleSendFeedback() {
-    SendNotification(AnalyticsUserSentCustomReviewEvent, {view->starsContainer.starsSelected(), view->inputField.text()});
+    SendNotification(AnalyticsUserSentCustomReviewEvent,
+                     {view->starsContainer.starsSelected(), view->inputField.text()});
     view->ShowThankYouPopup(Guard([this] { CloseWindow(); }));
 }
 

@@ -19,12 +19,27 @@ const Advisor Welcome{.messages = {"#onboarding_1", "#onboarding_1_1"}, .bubbleP
 
 const TutorialStepVO FullLobbySteps[] = {
     Welcome,
-    Advisor{.messages = {"#onboarding_2", "#onboarding_2_1"}, .layoutType = 2, .bubblePosition = -48, .hideOnFinish = false, .timeout = 5},
+    Advisor{.messages = {"#onboarding_2", "#onboarding_2_1"},
+            .layoutType = 2,
+            .bubblePosition = -48,
+            .hideOnFinish = false,
+            .timeout = 5},
     Animation{LobbyBookSelection, {1, 0.8f}},
-    Advisor{.messages = {"#onboarding_3", "#onboarding_3_1_1"}, .layoutType = 2, .bubblePosition = -48, .isTransitionalStep = true},
-    Highlight{.target = "LobbyWindowMediator/hs1", .hintTextLayout = BottomRight, .hintHeaderKey = "#onboarding_hs_title", .hintDescriptionKey = "#onboarding_3_1", .hintTextAnimated = true, .hintDelay = 7},
+    Advisor{.messages = {"#onboarding_3", "#onboarding_3_1_1"},
+            .layoutType = 2,
+            .bubblePosition = -48,
+            .isTransitionalStep = true},
+    Highlight{.target = "LobbyWindowMediator/hs1",
+              .hintTextLayout = BottomRight,
+              .hintHeaderKey = "#onboarding_hs_title",
+              .hintDescriptionKey = "#onboarding_3_1",
+              .hintTextAnimated = true,
+              .hintDelay = 7},
     Advisor{.messages = {"#onboarding_4"}, .layoutType = 2, .bubblePosition = -48},
-    Highlight{.target = "PlayBookPreviewWindowMediator/Card Hint", .isTransitionalStep = true, .cutoutType = Pill, .cutoutScale = {1, 1}},
+    Highlight{.target = "PlayBookPreviewWindowMediator/Card Hint",
+              .isTransitionalStep = true,
+              .cutoutType = Pill,
+              .cutoutScale = {1, 1}},
     Advisor{.messages = {"#onboarding_4_1"}, .layoutType = 1, .bubblePosition = 120, .hideOnFinish = false},
     Highlight{HideTarget},
     Highlight{.target = ShopButton, .isTransitionalStep = true, .cutoutType = Round},
@@ -34,19 +49,35 @@ const TutorialStepVO FullLobbySteps[] = {
     Advisor{.target = HideTarget, .finishBeforeHide = true},
     Highlight{HideTarget},
     Animation{TopMenuSparkleStop},
-    Highlight{.target = "PlayBookPreviewWindowMediator/PlayButton", .cutoutType = Pill, .cutoutScale = {1.1f, 2.2f}, .cutoutAnimated = true, .hintTextLayout = BottomRight, .hintHeaderKey = "#onboarding_15", .hintDescriptionKey = "#onboarding_15_1"},
+    Highlight{.target = "PlayBookPreviewWindowMediator/PlayButton",
+              .cutoutType = Pill,
+              .cutoutScale = {1.1f, 2.2f},
+              .cutoutAnimated = true,
+              .hintTextLayout = BottomRight,
+              .hintHeaderKey = "#onboarding_15",
+              .hintDescriptionKey = "#onboarding_15_1"},
 };
 
 const TutorialStepVO LiteLobbySteps[] = {Welcome, Advisor{HideTarget}};
 
 Highlight DockButton(std::string_view target, std::string_view headerKey, std::string_view descriptionKey) {
-    return {.target = target, .cutoutType = Round, .cutoutScale = {1.5f, 1.5f}, .cutoutAnimated = true, .hintTextLayout = UpperRight, .hintHeaderKey = headerKey, .hintDescriptionKey = descriptionKey, .hintDelay = 7};
+    return {.target = target,
+            .cutoutType = Round,
+            .cutoutScale = {1.5f, 1.5f},
+            .cutoutAnimated = true,
+            .hintTextLayout = UpperRight,
+            .hintHeaderKey = headerKey,
+            .hintDescriptionKey = descriptionKey,
+            .hintDelay = 7};
 }
 
 const TutorialStepVO DailySteps[] = {
     Advisor{.messages = {"#onboarding_5"}, .layoutType = 1, .bubblePosition = -48, .isTransitionalStep = true},
     DockButton("DailyQuestsButtonPanelMediator/DailyQuestsButton", "#onboarding_5_1", "#onboarding_5_2"),
-    Advisor{.messages = {"#onboarding_6", "#onboarding_6_1_1", "#onboarding_6_1"}, .layoutType = 1, .bubblePosition = -48, .hideOnFinish = false},
+    Advisor{.messages = {"#onboarding_6", "#onboarding_6_1_1", "#onboarding_6_1"},
+            .layoutType = 1,
+            .bubblePosition = -48,
+            .hideOnFinish = false},
     Advisor{.messages = {"#onboarding_6_2"}, .layoutType = 1, .bubblePosition = 130},
 };
 
@@ -61,7 +92,13 @@ const TutorialStepVO ShopSteps[] = {
     Highlight{.target = ShopButton, .isTransitionalStep = true, .cutoutType = Round, .cutoutScale = {1.3f, 1.3f}},
     Advisor{.messages = {"#onboarding_10"}, .layoutType = 1, .bubblePosition = -48, .hideOnFinish = false},
     Advisor{.messages = {"#onboarding_10_1"}, .layoutType = 1, .bubblePosition = -48, .isTransitionalStep = true},
-    Highlight{.target = ShopButton, .cutoutType = Round, .cutoutScale = {1.3f, 1.3f}, .hintTextLayout = BottomRight, .hintHeaderKey = "#shop_screen_name", .hintDescriptionKey = "#onboarding_12_1", .hintTextAnimated = true},
+    Highlight{.target = ShopButton,
+              .cutoutType = Round,
+              .cutoutScale = {1.3f, 1.3f},
+              .hintTextLayout = BottomRight,
+              .hintHeaderKey = "#shop_screen_name",
+              .hintDescriptionKey = "#onboarding_12_1",
+              .hintTextAnimated = true},
     Animation{TopMenuSparkleStop},
     Highlight{.target = "UIShopWindowMediator/SpecialOffer", .isTransitionalStep = true},
     Advisor{.messages = {"#onboarding_11"}, .layoutType = 2, .bubblePosition = -20, .finishBeforeHide = true},

@@ -9,7 +9,12 @@ namespace {
 constexpr TutorialLayout Layouts[] = {
     {.type = 0, .advisorPos = {40, 370}, .advisorScale = 1, .bubblePosition = -330, .fadeAlpha = 0.72f},
     {.type = 1, .advisorPos = {238, 0}, .advisorScale = 0.62f, .isBeside = true, .fadeAlpha = 0.45f},
-    {.type = 2, .advisorPos = {232, 10}, .advisorScale = 0.68f, .bubblePosition = -370, .isBeside = true, .fadeAlpha = 0.3f},
+    {.type = 2,
+     .advisorPos = {232, 10},
+     .advisorScale = 0.68f,
+     .bubblePosition = -370,
+     .isBeside = true,
+     .fadeAlpha = 0.3f},
     {.type = 3, .advisorPos = {60, 330}, .advisorScale = 0.88f, .bubblePosition = -270, .fadeAlpha = 0.72f},
 };
 

@@ -1,7 +1,7 @@
 #include "platform/sdk/LocalAdSdks.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "platform/async/FrameLoop.h"
 #include "platform/device/Preferences.h"
@@ -129,9 +129,9 @@ void LocalOfferwallSdk::RequestContent(std::string_view) {
 void LocalOfferwallSdk::ShowContent(std::string_view) {
     isContentReady_ = false;
     Component::Attach<OfferwallScreen>(Node::Instantiate("Offerwall", Scene::overlay()), Guard([this] {
-        contentDismissed.Emit();
-        Scene::focusChanged().Emit(true);
-    }));
+                                           contentDismissed.Emit();
+                                           Scene::focusChanged().Emit(true);
+                                       }));
     Scene::focusChanged().Emit(false);
 }
 

@@ -14,7 +14,11 @@ namespace {
 class Paragraph {
 public:
     Paragraph(std::u32string_view characters, std::span<const TextStyle> styles, bool isRightToLeft)
-        : shaped_(characters.begin(), characters.end()), styles_(styles), types_(size()), levels_(size()), direction_(isRightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR) {
+        : shaped_(characters.begin(), characters.end()),
+          styles_(styles),
+          types_(size()),
+          levels_(size()),
+          direction_(isRightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR) {
         if (characters.empty())
             return;
         std::vector<FriBidiBracketType> brackets(size());
@@ -83,7 +87,8 @@ StyledText ShapeIntoVisualOrder(const StyledText& text, std::span<const std::siz
     StyledText result;
     for (std::size_t start = 0; start <= characters.size();) {
         const std::size_t end = std::min(characters.find(U'\n', start), characters.size());
-        Paragraph paragraph(characters.substr(start, end - start), std::span(text.styles).subspan(start, end - start), isRightToLeft);
+        Paragraph paragraph(characters.substr(start, end - start), std::span(text.styles).subspan(start, end - start),
+                            isRightToLeft);
         std::size_t line = start;
         for (const std::size_t next : lineStarts) {
             if (next <= line || next >= end)

@@ -10,10 +10,10 @@
 #include "platform/sdk/Analytics.h"
 #include "services/analytics/AnalyticsMediator.h"
 #include "shop/catalogue/BankItemsProxy.h"
+#include "shop/catalogue/PurchaseExecutor.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "story/engine/CmdData.h"
 #include "story/engine/InkChoiceVO.h"
-#include "shop/catalogue/PurchaseExecutor.h"
 
 namespace moonvale {
 namespace {

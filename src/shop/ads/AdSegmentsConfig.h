@@ -22,8 +22,15 @@ struct AdSegmentsConfig {
 
     static AdSegmentsConfig GetDefault() {
         return {true,
-                {{"Low1", 2.99F}, {"Low2", 4.99F}, {"Low3", 6.99F}, {"Med1", 10.99F}, {"Med2", 15.99F},
-                 {"Med3", 20.99F}, {"High1", 30.99F}, {"High2", 49.99F}, {"High3", 99.99F}},
+                {{"Low1", 2.99F},
+                 {"Low2", 4.99F},
+                 {"Low3", 6.99F},
+                 {"Med1", 10.99F},
+                 {"Med2", 15.99F},
+                 {"Med3", 20.99F},
+                 {"High1", 30.99F},
+                 {"High2", 49.99F},
+                 {"High3", 99.99F}},
                 "Huge"};
     }
 

@@ -67,7 +67,8 @@ void AdsWindowMediator::OnWatchVideo() {
 }
 
 void AdsWindowMediator::OnVideoWatched() const {
-    GetAchievementsProxy(facade)->TryGlobalAchievementProgress(AchievementTypes::DailyAds, Today().Format("MM/dd/yyyy"));
+    GetAchievementsProxy(facade)->TryGlobalAchievementProgress(AchievementTypes::DailyAds,
+                                                               Today().Format("MM/dd/yyyy"));
     const auto record = GetAdsShowSaveDataProxy(facade);
     ++record->adsShowData().lastAdsShowCount;
     record->Save();

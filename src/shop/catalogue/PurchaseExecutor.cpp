@@ -48,10 +48,27 @@ void PurchaseExecutor::ExecuteTypeSpecificOperations(Facade& facade) const {
 
 PurchaseExecutorsProxy::PurchaseExecutorsProxy(Facade& facade)
     : DataProxy(facade, Name,
-                {DiamondPack(20), DiamondPack(60), DiamondPack(250), DiamondPack(550), DiamondPack(1500), KeyPack(5),
-                 KeyPack(30), KeyPack(150), DiamondPack(60, "_3x_sale"), DiamondPack(180, "_3x_sale"), DiamondPack(30),
-                 DiamondPack(80), DiamondPack(325), DiamondPack(750), DiamondPack(2000), DiamondPack(23),
-                 DiamondPack(69), DiamondPack(160), DiamondPack(287), DiamondPack(632), DiamondPack(1725)}) {}
+                {DiamondPack(20),
+                 DiamondPack(60),
+                 DiamondPack(250),
+                 DiamondPack(550),
+                 DiamondPack(1500),
+                 KeyPack(5),
+                 KeyPack(30),
+                 KeyPack(150),
+                 DiamondPack(60, "_3x_sale"),
+                 DiamondPack(180, "_3x_sale"),
+                 DiamondPack(30),
+                 DiamondPack(80),
+                 DiamondPack(325),
+                 DiamondPack(750),
+                 DiamondPack(2000),
+                 DiamondPack(23),
+                 DiamondPack(69),
+                 DiamondPack(160),
+                 DiamondPack(287),
+                 DiamondPack(632),
+                 DiamondPack(1725)}) {}
 
 const PurchaseExecutor* PurchaseExecutorsProxy::GetExecutorForSkuOrNull(std::string_view sku) const {
     const auto* grant = FirstOrDefault(data, [&](const auto& entry) { return entry.originalSku == sku; });

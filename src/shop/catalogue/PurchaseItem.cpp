@@ -1,7 +1,7 @@
 #include "shop/catalogue/PurchaseItem.h"
 
-#include <array>
 #include <fmt/format.h>
+#include <array>
 
 #include "frame/common/Tolva.h"
 

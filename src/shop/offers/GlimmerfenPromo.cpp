@@ -1,13 +1,13 @@
 #include "shop/offers/GlimmerfenPromo.h"
 
 #include "backend/config/BroadcastsProxy.h"
+#include "cloudsave/PartialDistributionProxy.h"
 #include "frame/common/CollectionExtensions.h"
 #include "frame/common/StringExtensions.h"
 #include "frame/common/Tolva.h"
 #include "lobby/books/UILobbyWindow.h"
 #include "lobby/localization/LocalizationProxy.h"
 #include "services/analytics/AnalyticsTopics.h"
-#include "cloudsave/PartialDistributionProxy.h"
 
 namespace moonvale {
 

@@ -1,7 +1,7 @@
 #include "shop/piggybank/UIPiggyBankButton.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "frame/common/StringExtensions.h"
 #include "frame/hub/CurrentGameStateProxy.h"
@@ -109,9 +109,9 @@ void UIPiggyBankButtonMediator::OnDiamondsAdded(int amount) {
     const auto bank = GetPiggyBankProxy(facade);
     const int collected = bank->GetCollectedDiamondsCount();
     tween::DelayedCall(view->node, DropDelay, Guard([=, this, totalSize = bank->GetTotalPiggyBankSize()] {
-        view->PlayDrop(collected - amount, collected, totalSize,
-                       GetRewardAnimationMediator(facade)->view->node.activeInHierarchy());
-    }));
+                           view->PlayDrop(collected - amount, collected, totalSize,
+                                          GetRewardAnimationMediator(facade)->view->node.activeInHierarchy());
+                       }));
 }
 
 void UIPiggyBankButtonMediator::OnPressed() const {

@@ -10,7 +10,8 @@ namespace {
 /// A miss is logged when `kind` says what was looked for.
 template <class Asset>
 Asset FindOr(const std::vector<Asset>& assets, std::string_view id, std::string_view kind, const Asset& fallback) {
-    if (const Asset* found = FirstOrDefault(assets, [&](const Asset& asset) { return EqualsIgnoreCase(asset->id, id); }))
+    if (const Asset* found =
+            FirstOrDefault(assets, [&](const Asset& asset) { return EqualsIgnoreCase(asset->id, id); }))
         return *found;
     if (!kind.empty())
         Tolva::LogError(fmt::format("{} with id of {} not found", kind, id));

@@ -12,6 +12,8 @@
 #include "meta/rateus/UIRateUsPanel.h"
 #include "services/analytics/AnalyticsTimerMarkerMediator.h"
 #include "services/analytics/AnalyticsTopics.h"
+#include "shop/ads/InterstitialAdsProxy.h"
+#include "shop/piggybank/PiggyBankProxy.h"
 #include "story/audio/AudioMediators.h"
 #include "story/closet/ClosetManifestProxies.h"
 #include "story/closet/PlayerOverallDataProxy.h"
@@ -22,8 +24,6 @@
 #include "story/engine/StageCommands.h"
 #include "story/stage/GiftBoxPanel.h"
 #include "story/stage/StoryMenus.h"
-#include "shop/piggybank/PiggyBankProxy.h"
-#include "shop/ads/InterstitialAdsProxy.h"
 
 namespace moonvale {
 
@@ -45,7 +45,8 @@ void FadeToBlackAtTheEndOfTheStoryCommand::Execute(const Notification&) {
 
 void FadeToBlackAtTheEndOfTheStoryCommand::ReportProgress(const ChapterManifest& chapter) {
     const auto achievements = GetAchievementsProxy(facade);
-    achievements->TryGlobalAchievementProgress(AchievementTypes::EndChapter, chapter.GetFullId() + "_" + std::to_string(chapter.chapterNumber));
+    achievements->TryGlobalAchievementProgress(AchievementTypes::EndChapter,
+                                               chapter.GetFullId() + "_" + std::to_string(chapter.chapterNumber));
     SendNotification(DailyQuestsEventsProgress, "FinishChapter");
     const LocalizedBookManifest* book = GetBooksListProxy(facade)->GetManifestForBook(chapter.GetFullId());
     if (book && book->isFullyReleased && book->availableChapters == chapter.chapterNumber) {
@@ -56,7 +57,8 @@ void FadeToBlackAtTheEndOfTheStoryCommand::ReportProgress(const ChapterManifest&
 
 void FadeToBlackAtTheEndOfTheStoryCommand::OnFadedOut(int oldDiamonds, int newDiamonds) {
     UnblockStoryProxy(facade);
-    const Callback openGiftBox = Guard([=, this] { GetGiftBoxPanelMediator(facade)->ShowAndPresentGift(oldDiamonds, newDiamonds); });
+    const Callback openGiftBox =
+        Guard([=, this] { GetGiftBoxPanelMediator(facade)->ShowAndPresentGift(oldDiamonds, newDiamonds); });
     const auto player = GetPlayerPlaythroughProgressProxy(facade);
     if (Device::platform() != RuntimePlatform::Android ||
         !player->ShouldShowRateUsWindowAfterChapter(GetCurrentChapterManifestProxy(facade)->manifest()))

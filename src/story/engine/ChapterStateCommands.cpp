@@ -4,6 +4,7 @@
 #include "frame/common/StringExtensions.h"
 #include "frame/common/Tolva.h"
 #include "services/analytics/AnalyticsTimerMarkerMediator.h"
+#include "shop/piggybank/PiggyBankProxy.h"
 #include "story/audio/AudioMediators.h"
 #include "story/closet/ClosetManifestProxies.h"
 #include "story/closet/PlayerOverallDataProxy.h"
@@ -14,7 +15,6 @@
 #include "story/stage/Backgrounds.h"
 #include "story/stage/ChoiceTimerMediator.h"
 #include "story/stage/FeedbackPopup.h"
-#include "shop/piggybank/PiggyBankProxy.h"
 
 namespace moonvale {
 namespace {

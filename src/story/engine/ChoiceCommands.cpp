@@ -6,6 +6,7 @@
 #include "meta/achievements/AchievementsProxy.h"
 #include "meta/quests/QuestTopics.h"
 #include "services/analytics/AnalyticsTopics.h"
+#include "shop/piggybank/PiggyBankProxy.h"
 #include "story/economy/PremiumContentSaveDataProxy.h"
 #include "story/economy/SimpleExclusivesStorageProxy.h"
 #include "story/engine/ChapterProxies.h"
@@ -17,7 +18,6 @@
 #include "story/stage/ChooseItemWindow.h"
 #include "story/stage/FeedbackPopup.h"
 #include "story/stage/UIStoryMediator.h"
-#include "shop/piggybank/PiggyBankProxy.h"
 
 namespace moonvale {
 namespace {
@@ -29,7 +29,8 @@ constexpr const char* AnalyticsType = "choice";
 void DisplayChoicesCommand::Run(const ChoicesCmdDataVO& data) {
     GetInkStoryProxy(facade)->UpdateSavableState();
     if (const auto timer = GetChoiceTimerMediator(facade); timer->IsTimerPrepared())
-        GetCurrentChapterCustomStateProxy(facade)->SetChoiceTimer(timer->GetTimerDuration(), timer->GetDefaultChoiceIndex());
+        GetCurrentChapterCustomStateProxy(facade)->SetChoiceTimer(timer->GetTimerDuration(),
+                                                                  timer->GetDefaultChoiceIndex());
     SendNotification(SaveChapterProgress);
 
     std::vector<InkChoiceVO> choices = data.choices;
@@ -86,7 +87,8 @@ void SelectChoiceAndContinueCommand::AddPremiumItemToPlayer() {
 }
 
 void SelectChoiceAndContinueCommand::SendAnalyticsSpentDiamonds(int free, int purchased) {
-    SendNotification(AnalyticsSpentDiamondsOnChoice, {choiceData_.cost, AnalyticsType, choiceData_.id, free, purchased});
+    SendNotification(AnalyticsSpentDiamondsOnChoice,
+                     {choiceData_.cost, AnalyticsType, choiceData_.id, free, purchased});
 }
 
 void SelectChoiceAndContinueCommand::SendAnalyticsPurchaseDiamondsRequested() {
@@ -95,7 +97,8 @@ void SelectChoiceAndContinueCommand::SendAnalyticsPurchaseDiamondsRequested() {
 
 void SelectChoiceAndContinueCommand::FinishCommand() {
     const int index = choiceData_.choiceIndex;
-    SendNotification(AnalyticsStoryChoiceChosen, {GetCurrentChapterManifestProxy(facade)->manifest(), choiceData_.priceTier, choiceData_.id});
+    SendNotification(AnalyticsStoryChoiceChosen,
+                     {GetCurrentChapterManifestProxy(facade)->manifest(), choiceData_.priceTier, choiceData_.id});
     GetInkStoryProxy(facade)->story().ChooseChoiceIndex(index);
     GetLastChoiceClickedIndexProxy(facade)->SetIndex(index);
 

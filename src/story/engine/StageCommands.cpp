@@ -6,6 +6,7 @@
 #include "meta/cards/CardTopics.h"
 #include "platform/text/Markup.h"
 #include "services/analytics/AnalyticsTopics.h"
+#include "shop/ads/AdsButtonPanel.h"
 #include "story/audio/AudioMediators.h"
 #include "story/economy/PlayerMonetaryDataProxy.h"
 #include "story/economy/PremiumContentSaveDataProxy.h"
@@ -23,7 +24,6 @@
 #include "story/stage/StoryMenus.h"
 #include "story/stage/TapToContinuePanel.h"
 #include "story/stage/UIStoryMediator.h"
-#include "shop/ads/AdsButtonPanel.h"
 
 namespace moonvale {
 namespace {

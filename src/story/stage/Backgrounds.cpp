@@ -28,7 +28,8 @@ Node AddParticles(const BackgroundParticles& settings, const Node& set) {
     particles.SetSize(settings.area.size * UnitsPerSceneUnit);
     particles.SetPosition(settings.area.center * UnitsPerSceneUnit);
     particles.Set("lifetime", settings.lifetime);
-    particles.Set("rate", static_cast<float>(std::min(settings.count, MostParticles)) / std::max(settings.lifetime, 0.1f));
+    particles.Set("rate",
+                  static_cast<float>(std::min(settings.count, MostParticles)) / std::max(settings.lifetime, 0.1f));
     particles.Set("speed", settings.drift * UnitsPerSceneUnit);
     particles.Set("windX", settings.velocity.x * UnitsPerSceneUnit);
     particles.Set("windY", settings.velocity.y * UnitsPerSceneUnit);

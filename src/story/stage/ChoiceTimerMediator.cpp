@@ -36,8 +36,9 @@ void ChoiceTimerMediator::ChooseDefault() {
     const ChoicesCmdDataVO* published = GetInkStoryStateProxy(facade)->state().choices();
     if (!published || published->choices.empty())
         return;
-    const InkChoiceVO* named = FirstOrDefault(
-        published->choices, [this](const InkChoiceVO& choice) { return choice.choiceIndex + 1 == defaultChoiceIndex_; });
+    const InkChoiceVO* named = FirstOrDefault(published->choices, [this](const InkChoiceVO& choice) {
+        return choice.choiceIndex + 1 == defaultChoiceIndex_;
+    });
     SendNotification(ChoiceSelected, InkChoiceVO(named && !named->id.empty() ? *named : published->choices.front()));
 }
 

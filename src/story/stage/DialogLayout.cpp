@@ -20,11 +20,17 @@ std::optional<Measures> MeasuresFor(CharacterType type, const DialogSettings& s)
     case CharacterType::Npc:
         return {{s.NpcPosY, {s.npcNameWight, s.npcNameHeight}, s.npcMessageWight, s.npcPaddingRight, s.npcSpasind}};
     case CharacterType::Player:
-        return {{s.playerPosY, {s.playerNameWight, s.playerNameHeight}, s.playerMessageWight, s.playerPaddingRight,
+        return {{s.playerPosY,
+                 {s.playerNameWight, s.playerNameHeight},
+                 s.playerMessageWight,
+                 s.playerPaddingRight,
                  s.playerSpasind}};
     case CharacterType::Narrator:
-        return {{std::nullopt, {s.narratorNameWight, s.narratorNameHeight}, s.narratorMessageWight,
-                 s.narratorPaddingRight, s.narratorSpasind}};
+        return {{std::nullopt,
+                 {s.narratorNameWight, s.narratorNameHeight},
+                 s.narratorMessageWight,
+                 s.narratorPaddingRight,
+                 s.narratorSpasind}};
     default: return std::nullopt;
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "backend/content/Assets.h"
-#include "platform/scene/Component.h"
-#include "story/stage/StageSettings.h"
 #include "frame/windows/NodeLookups.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Widgets.h"
+#include "story/stage/StageSettings.h"
 
 namespace moonvale {
 

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "frame/windows/AnimationSettings.h"
-#include "story/engine/StoryTopics.h"
 #include "shop/ads/InterstitialAdsProxy.h"
 #include "shop/ads/RewardedAdsProxy.h"
+#include "story/engine/StoryTopics.h"
 
 namespace moonvale {
 
@@ -87,9 +87,9 @@ void GiftBoxPanelMediator::OnInitialGiftboxAnimationCompleted() {
 
 void GiftBoxPanelMediator::OnWatchVideo() {
     GetRewardedAdsProxy(facade)->Show(AddDiamondsReward, RewardedAdsPlacements::ChapterEnd, {}, Guard([this] {
- view->HideOptionalVideoRewardWindow();
- SendChapterEndedCommand();
- }));
+                                          view->HideOptionalVideoRewardWindow();
+                                          SendChapterEndedCommand();
+                                      }));
 }
 
 void GiftBoxPanelMediator::SendChapterEndedCommand() { SendNotification(UnloadStoryAndGoToLobby, true); }

@@ -64,7 +64,8 @@ void RewardAnimation::ShowReward(int oldDiamonds, int newDiamonds, Callback onDo
     SetDiamonds(oldDiamonds);
     rewardAmountText_.SetText(fmt::format("+{}", newDiamonds - oldDiamonds));
     const auto count = [=, this](float share) {
-        SetDiamonds(oldDiamonds + static_cast<int>(std::lround(static_cast<double>(newDiamonds - oldDiamonds) * share)));
+        SetDiamonds(oldDiamonds +
+                    static_cast<int>(std::lround(static_cast<double>(newDiamonds - oldDiamonds) * share)));
     };
 
     reward_ = Sequence(this)

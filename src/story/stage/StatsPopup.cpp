@@ -11,7 +11,8 @@ struct StatsPopupSprite {
     std::string_view name;
     const char* drawing;
 };
-constexpr std::array<StatsPopupSprite, 3> StatsPopupSprites{{{"Heart", "heart"}, {"Star", "star"}, {"Evil", "stat-evil"}}};
+constexpr std::array<StatsPopupSprite, 3> StatsPopupSprites{
+    {{"Heart", "heart"}, {"Star", "star"}, {"Evil", "stat-evil"}}};
 
 }  // namespace
 

@@ -27,7 +27,8 @@ public:
     static constexpr std::string_view Name = "StatsPopupMediator";
     static constexpr std::string_view Resource = "UIStatsPopup";
 
-    StatsPopupMediator(Facade& facade, std::shared_ptr<StatsPopup> popup) : ViewMediator(facade, Name, std::move(popup)) {}
+    StatsPopupMediator(Facade& facade, std::shared_ptr<StatsPopup> popup)
+        : ViewMediator(facade, Name, std::move(popup)) {}
 
     void Show(std::string_view imageType, std::string text) const { view->Show(imageType, std::move(text)); }
 };

@@ -64,7 +64,8 @@ void StoryChoicePanel::HideChoices(int selectedChoiceIndex) {
         const float delay = each->choiceIndex() == selectedChoiceIndex ? animSettings.buttonFadeOutDelay : 0;
         each->node.SetBlocksTaps(false);
         fadeOut.Insert(delay, tween::Fade(each->node, 0, animSettings.buttonFadeDuration));
-        fadeOut.Insert(delay, tween::Scale(each->node, animSettings.buttonFadeOutScale, animSettings.buttonFadeDuration));
+        fadeOut.Insert(delay,
+                       tween::Scale(each->node, animSettings.buttonFadeOutScale, animSettings.buttonFadeDuration));
     }
     animation_ = fadeOut.OnComplete([this] { node.SetActive(false); });
 }

@@ -1,16 +1,16 @@
 #include "story/stage/StoryMenus.h"
 
+#include "backend/content/LoadedContentProxies.h"
 #include "frame/hub/AppTopics.h"
+#include "lobby/menus/SettingsWindow.h"
 #include "meta/cards/CardProxies.h"
+#include "meta/cards/CardTopics.h"
+#include "shop/ads/AdsButtonPanel.h"
+#include "shop/offers/SaleWindows.h"
 #include "story/closet/PlayerOverallDataProxy.h"
 #include "story/engine/InkStoryStateProxy.h"
 #include "story/engine/StoryTopics.h"
 #include "story/stage/StageTopics.h"
-#include "backend/content/LoadedContentProxies.h"
-#include "lobby/menus/SettingsWindow.h"
-#include "meta/cards/CardTopics.h"
-#include "shop/ads/AdsButtonPanel.h"
-#include "shop/offers/SaleWindows.h"
 
 namespace moonvale {
 namespace {

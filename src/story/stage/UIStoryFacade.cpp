@@ -119,7 +119,8 @@ void UIStoryFacade::SetPendingChoices(std::vector<InkChoiceVO> choices) {
 }
 
 void UIStoryFacade::SetChoicesWithTimerCallback(const std::vector<InkChoiceVO>& choices) {
-    const bool hasExclusive = std::ranges::any_of(choices, PriceConverter::PriceTierIsExclusive, &InkChoiceVO::priceTier);
+    const bool hasExclusive =
+        std::ranges::any_of(choices, PriceConverter::PriceTierIsExclusive, &InkChoiceVO::priceTier);
     const auto discountType =
         hasExclusive ? std::nullopt : GetDiscountsProxy(facade_)->GetDiscountType(ContentType::StoryChoice);
     const auto timer = GetChoiceTimerMediator(facade_);
@@ -173,7 +174,8 @@ void UIStoryFacade::SetPlayerPhenotype(std::shared_ptr<const FullPlayerAsset> ph
 }
 
 std::shared_ptr<NpcAsset> UIStoryFacade::GetCharacterAssetWithname(std::string_view characterName) const {
-    if (const auto* found = FirstOrDefault(characters, [&](const auto& each) { return each->storyNameId == characterName; }))
+    if (const auto* found =
+            FirstOrDefault(characters, [&](const auto& each) { return each->storyNameId == characterName; }))
         return *found;
     Tolva::LogError(fmt::format("Can't find character with name {}", characterName));
     return nullptr;

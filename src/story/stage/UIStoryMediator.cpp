@@ -28,7 +28,8 @@ void UIStoryMediator::SetPendingChoices(const std::vector<InkChoiceVO>& choices)
     if (std::ranges::none_of(choices, &InkChoiceVO::isForSale))
         return;
     SetRemainingCurrencyQuantity();
-    const bool hasExclusive = std::ranges::any_of(choices, PriceConverter::PriceTierIsExclusive, &InkChoiceVO::priceTier);
+    const bool hasExclusive =
+        std::ranges::any_of(choices, PriceConverter::PriceTierIsExclusive, &InkChoiceVO::priceTier);
     const bool hasTicket = GetEventTicketProxy(facade)->GetTicketsAmount(EventTicketType::ChoiceTicket) > 0;
     view->SetCurrencyRemainderActive(true, hasTicket && !hasExclusive);
 }
@@ -43,7 +44,8 @@ void UIStoryMediator::HideChoicesPanel(int selectedChoiceIndex) {
 }
 
 void UIStoryMediator::SetRemainingCurrencyQuantity() {
-    view->SetBalances(GetPlayerMonetaryDataProxy(facade)->totalDiamonds(), GetEventTicketProxy(facade)->GetTotalTickets());
+    view->SetBalances(GetPlayerMonetaryDataProxy(facade)->totalDiamonds(),
+                      GetEventTicketProxy(facade)->GetTotalTickets());
 }
 
 void UIStoryMediator::HandleOverallPlayerDataChanged() {

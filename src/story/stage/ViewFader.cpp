@@ -81,7 +81,8 @@ void ViewFader::PanTo(const PlacedBackground& targetView, Callback onComplete) {
         shade_.SetAlpha(0);
     targetView.set.SetActive(true);
     const auto step = [this, from = camera_, to = CameraAt(targetView)](float t) {
-        SetCamera({Lerp(from.position, to.position, t), Lerp(from.size, to.size, t), Lerp(from.rotation, to.rotation, t)});
+        SetCamera(
+            {Lerp(from.position, to.position, t), Lerp(from.size, to.size, t), Lerp(from.rotation, to.rotation, t)});
     };
     move_ = tween::Value(this, 0, 1, animSettings.bgFadeDuration, step)
                 .SetEase(Ease::InOutSine)

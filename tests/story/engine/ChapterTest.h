@@ -27,7 +27,9 @@ protected:
         Resume();
     }
 
-    void GoHome() { Play("tap 375 40\nwait 0.5\ntap UIStoryTopMenu/button\nuntil UIBookPreviewWindow\ngone UISplashLoadingScreen"); }
+    void GoHome() {
+        Play("tap 375 40\nwait 0.5\ntap UIStoryTopMenu/button\nuntil UIBookPreviewWindow\ngone UISplashLoadingScreen");
+    }
     void Resume() { Play("tap UIBookPreviewWindow/continueButton\nuntil UIStory\ngone UIChapterLoadingScreen"); }
 
     int diamonds() const { return GetPlayerMonetaryDataProxy(facade)->totalDiamonds(); }

@@ -59,13 +59,14 @@ TEST_F(Runner, AChoiceIsPaidOnceByTicketOrDiamondsOrStaysOnOffer) {
     Play("read Again.\nread\ntap UIStory/choice1\nread Again.\nread\ntap UIStory/choice2\nread Again.");
     EXPECT_EQ(diamonds(), 401);
     EXPECT_EQ(GetEventTicketProxy(facade)->GetTicketsAmount(EventTicketType::ChoiceTicket), 0);
-    EXPECT_THAT(BookProgressUtility::GetPremiumContentDataFor(Book)->boughtPremiumChoices, ElementsAre("elope", "kiss"));
+    EXPECT_THAT(BookProgressUtility::GetPremiumContentDataFor(Book)->boughtPremiumChoices,
+                ElementsAre("elope", "kiss"));
 }
 
 TEST_F(Runner, AFaultyScriptStopsTheStoryButLosesNothing) {
     Begin("broken_script");
-    for (const auto& [scene, error] : {std::pair{"broken_script", "Division by zero"},
-                                       {"broken_price", "Cannot parse choice PRICE_TIER three"}}) {
+    for (const auto& [scene, error] :
+         {std::pair{"broken_script", "Division by zero"}, {"broken_price", "Cannot parse choice PRICE_TIER three"}}) {
         if (std::exchange(scene_, scene) != scene) {
             BookProgressUtility::SetStoryStateFor(Book, std::nullopt, std::nullopt);
             Resume();
@@ -99,10 +100,14 @@ TEST_F(Runner, ShowsItemsAndPictureChoicesAndGrantsARewardOnce) {
 TEST_F(Runner, ANameIsShownAsTypedAndKept) {
     Begin("names");
     const auto& entered = Record(InputCompleted);
-    Play("until UINameInput/inputField Anna\nwait 0.5\ntype [b]<i>CMD and more\nlegible\nenter\nenter\nuntil UIStory/message I am");
+    Play(
+        "until UINameInput/inputField Anna\nwait 0.5\ntype [b]<i>CMD and more\nlegible\nenter\nenter\nuntil "
+        "UIStory/message I am");
     Play("expect UIStory/message I am Anna[b]<i>CMD.\nexpect UIStory/name =ANNA[B]<I>CMD");
 
-    Play("read\nuntil UINameInput/caption rival\nwait 0.5\nenter\nwait 1\ntype 007\ntap UINameInput/confirm\nuntil UIStory/message Beware");
+    Play(
+        "read\nuntil UINameInput/caption rival\nwait 0.5\nenter\nwait 1\ntype 007\ntap UINameInput/confirm\nuntil "
+        "UIStory/message Beware");
     EXPECT_THAT(entered, ElementsAre("Anna[b]<i>CMD", "007"));
 
     // Starting over takes the names from the player's record alone.
@@ -114,13 +119,19 @@ TEST_F(Runner, ANameIsShownAsTypedAndKept) {
 }
 
 TEST(ChapterPackages, ComeInTheOrderTheyAreAskedFor) {
-    const ChapterManifest chapter{.bookId = "hs", .bookInSeries = 1, .chapterNumber = 2,
-                                  .characterStoryIdNames = {"Wren"}, .backgrounds = {"Lake"}, .showItems = {"key"},
-                                  .cards = {"kiss"}, .audioCalls = {{"mum", {"EN"}}, {"oma", {"de"}}}};
-    EXPECT_THAT(ListChapterPackages(chapter, "en"),
-                ElementsAre("hs/items/key.hd", "hs/book1/chapter2/en/mum", "hs/book1/cards/kiss.sd", "hs/backgrounds/Lake",
-                            "hs/characters/Wren.hd", "hs/book1/localized/en/chapters/2", "hs/book1/localized/en/names/2",
-                            "hs/book1/haircuts/manifest", "hs/book1/outfits/manifest"));
+    const ChapterManifest chapter{.bookId = "hs",
+                                  .bookInSeries = 1,
+                                  .chapterNumber = 2,
+                                  .characterStoryIdNames = {"Wren"},
+                                  .backgrounds = {"Lake"},
+                                  .showItems = {"key"},
+                                  .cards = {"kiss"},
+                                  .audioCalls = {{"mum", {"EN"}}, {"oma", {"de"}}}};
+    EXPECT_THAT(
+        ListChapterPackages(chapter, "en"),
+        ElementsAre("hs/items/key.hd", "hs/book1/chapter2/en/mum", "hs/book1/cards/kiss.sd", "hs/backgrounds/Lake",
+                    "hs/characters/Wren.hd", "hs/book1/localized/en/chapters/2", "hs/book1/localized/en/names/2",
+                    "hs/book1/haircuts/manifest", "hs/book1/outfits/manifest"));
 }
 
 }  // namespace
