@@ -237,7 +237,7 @@ void MainController::CreateAndRegisterProxies() {
     proxies_.AddAndRegister<InterstitialAdsProxy>();
     facade_.Register<PartialDistributionProxy>();
     facade_.Register<GlimmerfenPromoProxy>();
-    proxies_.AddAndRegister<LocalizationProxy>(Device::systemLanguage());
+    proxies_.AddAndRegister<LocalizationProxy>(Device::systemLanguageName());
     proxies_.AddAndRegister<GameStateMetadataProxy>();
     proxies_.AddAndRegister<ServerProfileHelperProxy>();
     proxies_.AddAndRegister<GameStateProxy>();
