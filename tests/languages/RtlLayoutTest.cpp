@@ -65,6 +65,13 @@ TEST_F(RtlLayout, ALabelChangesSidesOnlyForARightToLeftText) {
     }
 }
 
+TEST_F(RtlLayout, AWindowWithoutAnArabicFontIsReported) {
+    label.Set("arabicFont", "");
+    SetText(label, "مرحبا");
+    Wait(0.1);
+    Play("logged Cannot change font to arabic");
+}
+
 TEST_F(RtlLayout, SurvivesBrokenText) {
     std::string longWord;
     for (int letter = 0; letter < 2000; ++letter)

@@ -5,7 +5,9 @@
 #include <QSGImageNode>
 #include <QScopedValueRollback>
 #include <cmath>
+#include <utility>
 
+#include "platform/Log.h"
 #include "platform/text/Shaping.h"
 
 namespace moonvale {
@@ -124,6 +126,9 @@ void TextItem::LayOut() {
         return;
     // Setting an implicit size may resize the item, so each step reads the geometry afresh.
     const QScopedValueRollback guard(isLayingOut_, true);
+    if (rightToLeft_ && arabicFont_.isEmpty() && !std::exchange(hasReportedMissingFont_, true))
+        EngineLog::Write(LogLevel::Error, objectName().toStdString() +
+                                              "\nCannot change font to arabic. Arabic font is NULL or not provided!");
     setImplicitWidth(std::ceil(MakeBlock(Format())->size().width()));
     const double fittedWidth = width();
     block_ = MakeFittedBlock(std::nullopt);

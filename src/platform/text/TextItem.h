@@ -119,6 +119,7 @@ private:
     TextArranger arranger_;
     std::unique_ptr<TextBlock> block_;
     bool isLayingOut_ = false;
+    bool hasReportedMissingFont_ = false;
     std::optional<int> revealed_;
     bool revealsFromRight_ = false;
 
