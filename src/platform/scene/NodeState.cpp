@@ -21,6 +21,8 @@ NodeState::NodeState(QQuickItem& item) : QQuickTransform(&item), item_(item) {
         connect(&item, SIGNAL(textChanged()), this, SLOT(OnTextChanged()));
     if (item.inherits("QQuickTextInput"))
         connect(&item, SIGNAL(accepted()), this, SLOT(OnAccepted()));
+    else if (item.inherits("QQuickTextEdit"))  // where the enter key starts a new line
+        connect(&item, SIGNAL(editingFinished()), this, SLOT(OnAccepted()));
 }
 
 NodeState::~NodeState() {

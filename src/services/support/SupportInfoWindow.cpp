@@ -31,6 +31,8 @@ std::string SupportInfoWindowQuestion::ToText() const {
 SupportInfoWindow::SupportInfoWindow(Node node) : DialogWindow(std::move(node)) {
     for (const auto& question : Find("questions").children())
         questions_.push_back(&Add<SupportInfoWindowQuestion>(question));
+    // The field is the last thing in the list, and grows as the player writes.
+    Listen(descriptionInputField_.edited(), [this](const std::string&) { scrollRect_.SetNormalizedPosition({0, 0}); });
     Listen(descriptionInputField_.submitted(), [this] { scrollRect_.SetNormalizedPosition({0, 0}); });
 }
 

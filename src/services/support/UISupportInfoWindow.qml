@@ -43,11 +43,37 @@ Dialog {
                 OptionRow { objectName: "answer"; key: "#support_answer_mobile" }
             }
         }
-        TextField {
-            objectName: "descriptionInputField"
-            placeholderKey: "#support_description_placeholder"
-            horizontalAlignment: TextInput.AlignLeft
-            maximumLength: 1000
+        // The player's own account wraps and grows, so that all of it can be read back before it is sent.
+        Plate {
+            width: parent.width
+            height: Math.max(180, description.contentHeight + 2 * description.y)
+            radius: Theme.smallRadius
+            color: Theme.sunken
+            borderColor: description.activeFocus ? Theme.roseLight : Theme.line
+            borderWidth: 2
+
+            Label {
+                visible: description.text === ""
+                anchors.fill: description
+                key: "#support_description_placeholder"
+                horizontalAlignment: Qt.AlignLeft
+                verticalAlignment: Qt.AlignTop
+                color: Qt.alpha(Theme.mutedText, 0.75)
+            }
+            TextEdit {
+                id: description
+                objectName: "descriptionInputField"
+                x: 26
+                y: 22
+                width: parent.width - 2 * x
+                height: parent.height - 2 * y
+                horizontalAlignment: TextEdit.AlignLeft
+                LayoutMirroring.enabled: Theme.rightToLeft
+                wrapMode: TextEdit.Wrap
+                color: Theme.text
+                selectionColor: Theme.rose
+                font { family: Theme.readingFace; pixelSize: 30 }
+            }
         }
     }
     PrimaryButton { objectName: "send"; key: "#support_send" }
