@@ -14,13 +14,24 @@ bool IsRtl(std::string_view text) {
                                [](char32_t character) { return IsHebrew(character) || IsArabic(character); });
 }
 
-std::string GenerateRtlTextWithLineBreaks(std::string_view markup, const LineBreaker& breakLines) {
+StyledText ArabicTextUtililty::Fix(const StyledText& text, std::span<const std::size_t> lineStarts) {
+    return ShapeIntoVisualOrder(text, lineStarts);
+}
+
+StyledText RemoveTagsFromText(std::string_view markup) {
     StyledText text = ParseMarkup(markup);
     while (text.characters.ends_with(U'\n')) {
         text.characters.pop_back();
         text.styles.pop_back();
     }
-    return WriteMarkup(ShapeIntoVisualOrder(text, breakLines(WriteMarkup(text))));
+    return text;
+}
+
+std::string InsertTags(const StyledText& text) { return WriteMarkup(text); }
+
+std::string GenerateRtlTextWithLineBreaks(std::string_view markup, const LineBreaker& breakLines) {
+    const StyledText text = RemoveTagsFromText(markup);
+    return InsertTags(ArabicTextUtililty::Fix(text, breakLines(InsertTags(text))));
 }
 
 }  // namespace moonvale
