@@ -153,7 +153,7 @@ TEST_F(Config, TheFirstBookMustBeInTheLobbyAndIsReportedOnce) {
     StartBackend(ParseJson(R"({"remoteConfig": {"first_books_config":
         {"config": [{"language": "en", "bookId": "xy2", "isInTest": true}]}}})"));
     Await(StartRemoteConfig());
-    facade.Register<LocalizationProxy>("en");
+    facade.Register<LocalizationProxy>("English");
     const auto books = facade.Register<BooksListProxy>();
     const auto& activations = Record(FirstBookActivationEvent);
     auto& test = GetABTestsProxy(facade)->Get<FirstBookABTest>();

@@ -16,6 +16,7 @@ class LocalizationProxy final : public Proxy {
 public:
     static constexpr std::string_view Name = "LocalizationProxy";
 
+    /// `systemLanguage` is the device's language by its English name, such as "German".
     LocalizationProxy(Facade& facade, std::string_view systemLanguage);
 
     /// Runs on every start-up; `onLanguageResolved` gets the code. When a download fails, the built-in texts take over
