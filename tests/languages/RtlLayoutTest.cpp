@@ -65,6 +65,26 @@ TEST_F(RtlLayout, ALabelChangesSidesOnlyForARightToLeftText) {
     }
 }
 
+TEST_F(RtlLayout, TheTypewriterReadsALatinNameFromItsFirstLetter) {
+    const auto leftmostInk = [this] {
+        const auto cells = Ink();
+        int leftmost = Width / Cell;
+        for (std::size_t cell = 0; cell < cells.size(); ++cell)
+            if (cells[cell] > 1)
+                leftmost = std::min(leftmost, static_cast<int>(cell % (Width / Cell)));
+        return leftmost;
+    };
+    for (const char* sentence : {"قالت Marigold", "אמרה Marigold"}) {
+        SetText(label, sentence);
+        label.Reveal(std::nullopt, true);
+        const int whole = leftmostInk();
+        label.Reveal(6, true);
+        EXPECT_EQ(leftmostInk(), whole) << sentence << ": the M shows with the first letters of the name";
+        label.Reveal(3, true);
+        EXPECT_GT(leftmostInk(), whole + 5) << sentence << ": the name waits for the word before it";
+    }
+}
+
 TEST_F(RtlLayout, AWindowWithoutAnArabicFontIsReported) {
     label.Set("arabicFont", "");
     SetText(label, "مرحبا");

@@ -81,6 +81,31 @@ bool ReadsRightToLeft(const StyledText& text) {
     return rightToLeft > 0 && rightToLeft >= leftToRight;
 }
 
+std::vector<int> ReadingOrder(std::u32string_view visualLine, bool isRightToLeft) {
+    // Reordering a line that is already in visual order gives it back in reading order, as long as its runs are plain
+    // words, digits and punctuation; a shaped line holds nothing else.
+    const auto size = static_cast<FriBidiStrIndex>(visualLine.size());
+    const std::vector<FriBidiChar> characters(visualLine.begin(), visualLine.end());
+    std::vector<FriBidiCharType> types(visualLine.size());
+    std::vector<FriBidiBracketType> brackets(visualLine.size());
+    std::vector<FriBidiLevel> levels(visualLine.size());
+    std::vector<FriBidiStrIndex> order(visualLine.size());
+    std::iota(order.begin(), order.end(), 0);
+    FriBidiParType direction = isRightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+    if (size > 0) {
+        fribidi_get_bidi_types(characters.data(), size, types.data());
+        fribidi_get_bracket_types(characters.data(), size, types.data(), brackets.data());
+        std::ignore =
+            fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), size, &direction, levels.data());
+        std::ignore = fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), size, 0, direction, levels.data(),
+                                           nullptr, order.data());
+    }
+    std::vector<int> places(visualLine.size());
+    for (int place = 0; place < size; ++place)
+        places[order[place]] = place;
+    return places;
+}
+
 StyledText ShapeIntoVisualOrder(const StyledText& text, std::span<const std::size_t> lineStarts) {
     const std::u32string_view characters = text.characters;
     const bool isRightToLeft = ReadsRightToLeft(text);

@@ -6,6 +6,9 @@
 #include <QPainterPath>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <limits>
+
+#include "platform/text/Shaping.h"
 
 namespace moonvale {
 namespace {
@@ -73,7 +76,9 @@ TextBlock::TextBlock(const std::string& markup, const TextFormat& format) : visu
 
 void TextBlock::SetText(const StyledText& text, const TextFormat& format) {
     QString shown = visualOrder_ ? QString(LeftToRightOverride) : QString();
+    std::vector<int> offsets;
     for (std::size_t i = 0; i < text.characters.size(); ++i) {
+        offsets.push_back(static_cast<int>(shown.size()));
         if (spans_.empty() || spans_.back().style != text.styles[i])
             spans_.push_back({.start = spans_.empty() ? 0 : spans_.back().end, .style = text.styles[i]});
         if (text.characters[i] != U'\n')
@@ -89,6 +94,8 @@ void TextBlock::SetText(const StyledText& text, const TextFormat& format) {
     for (qsizetype at = 0; at >= 0 && at < shown.size(); at = graphemes.toNextBoundary())
         if (shown[at] != LeftToRightOverride && shown[at] != PopDirection)
             characterStarts_.push_back(static_cast<int>(at));
+    if (visualOrder_)
+        RankInReadingOrder(text, offsets);
 
     QList<QTextLayout::FormatRange> ranges;
     for (const Span& span : spans_) {
@@ -100,6 +107,31 @@ void TextBlock::SetText(const StyledText& text, const TextFormat& format) {
     layout_.setFont(MakeFont(format, {}));
     if (std::ranges::any_of(spans_, [](const Span& span) { return span.style != TextStyle{}; }))
         layout_.setFormats(ranges);
+}
+
+void TextBlock::RankInReadingOrder(const StyledText& text, const std::vector<int>& offsets) {
+    const std::u32string_view characters = text.characters;
+    const bool isRightToLeft = ReadsRightToLeft(text);
+    readingRanks_.resize(characterStarts_.size());
+    auto grapheme = characterStarts_.begin();
+    for (std::size_t start = 0; start <= characters.size();) {
+        const std::size_t end = std::min(characters.find(U'\n', start), characters.size());
+        const auto places = ReadingOrder(characters.substr(start, end - start), isRightToLeft);
+        // Each character of the line by the place of its first code point; accents go with their letter.
+        std::vector<std::pair<int, int>> line;
+        // A line ends after its line separator, which comes last.
+        const int lineEnd = end < offsets.size() ? offsets[end] + 2 : std::numeric_limits<int>::max();
+        for (; grapheme != characterStarts_.end() && *grapheme < lineEnd; ++grapheme) {
+            const auto codePoint =
+                static_cast<std::size_t>(std::ranges::lower_bound(offsets, *grapheme) - offsets.begin());
+            line.emplace_back(codePoint < end ? places[codePoint - start] : std::numeric_limits<int>::max(),
+                              static_cast<int>(grapheme - characterStarts_.begin()));
+        }
+        std::ranges::sort(line);
+        for (int rank = 0; rank < std::ssize(line); ++rank)
+            readingRanks_[line[rank].second] = rank;
+        start = end + 1;
+    }
 }
 
 void TextBlock::BreakLines(const TextFormat& format) {
@@ -142,28 +174,40 @@ std::vector<std::size_t> TextBlock::LineStarts() const {
 
 QRectF TextBlock::LastLineRect() const { return layout_.lineAt(layout_.lineCount() - 1).naturalTextRect(); }
 
-std::pair<int, int> TextBlock::RevealedRange(const QTextLine& line, const Paint& paint) const {
+std::vector<std::pair<int, int>> TextBlock::RevealedRanges(const QTextLine& line, const Paint& paint) const {
     const int start = line.textStart();
     const int end = start + line.textLength();
     const auto first = std::ranges::lower_bound(characterStarts_, start);
     const auto last = std::ranges::lower_bound(characterStarts_, end);
     const auto shown = paint.revealed.value_or(characterCount()) - (first - characterStarts_.begin());
     if (shown <= 0)
-        return {start, start};
+        return {};
     if (shown >= last - first)
-        return {start, end};
-    return paint.fromRight && visualOrder_ ? std::pair{*(last - shown), end} : std::pair{start, *(first + shown)};
+        return {{start, end}};
+    if (!paint.fromRight || !visualOrder_)
+        return {{start, *(first + shown)}};
+    std::vector<std::pair<int, int>> ranges;
+    for (auto grapheme = first; grapheme != last; ++grapheme) {
+        if (readingRanks_[grapheme - characterStarts_.begin()] >= shown)
+            continue;
+        const int to = grapheme + 1 == last ? end : *(grapheme + 1);
+        if (!ranges.empty() && ranges.back().second == *grapheme)
+            ranges.back().second = to;
+        else
+            ranges.emplace_back(*grapheme, to);
+    }
+    return ranges;
 }
 
 void TextBlock::Draw(QPainter& painter, const Paint& paint) const {
     std::vector<std::pair<QGlyphRun, QColor>> runs;
     for (int i = 0; i < layout_.lineCount(); ++i) {
         const QTextLine line = layout_.lineAt(i);
-        const auto [shownStart, shownEnd] = RevealedRange(line, paint);
-        for (const Span& span : spans_)
-            if (const int start = std::max(span.start, shownStart), end = std::min(span.end, shownEnd); start < end)
-                for (const QGlyphRun& run : line.glyphRuns(start, end - start))
-                    runs.emplace_back(run, ColorOf(span.style, paint.color));
+        for (const auto& [shownStart, shownEnd] : RevealedRanges(line, paint))
+            for (const Span& span : spans_)
+                if (const int start = std::max(span.start, shownStart), end = std::min(span.end, shownEnd); start < end)
+                    for (const QGlyphRun& run : line.glyphRuns(start, end - start))
+                        runs.emplace_back(run, ColorOf(span.style, paint.color));
     }
     if (paint.outline.alpha() > 0)
         for (const auto& [run, color] : runs)

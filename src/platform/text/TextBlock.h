@@ -53,7 +53,7 @@ public:
         QColor outline;
         /// How many characters show, in reading order; all without a value.
         std::optional<int> revealed;
-        /// A text in visual order is read from the right end of each line.
+        /// A text in visual order is read from the right end of each line, and a Latin word in it from the left.
         bool fromRight = false;
     };
     void Draw(QPainter& painter, const Paint& paint) const;
@@ -67,12 +67,15 @@ private:
 
     void SetText(const StyledText& text, const TextFormat& format);
     void BreakLines(const TextFormat& format);
-    /// The range of `line` that shows.
-    std::pair<int, int> RevealedRange(const QTextLine& line, const Paint& paint) const;
+    void RankInReadingOrder(const StyledText& text, const std::vector<int>& offsets);
+    /// The ranges of `line` that show, from left to right.
+    std::vector<std::pair<int, int>> RevealedRanges(const QTextLine& line, const Paint& paint) const;
 
     QTextLayout layout_;
     std::vector<Span> spans_;
     std::vector<int> characterStarts_;
+    /// For a text in visual order: each character's place in reading order on its line.
+    std::vector<int> readingRanks_;
     QSizeF size_;
     QRectF inkBounds_;
     bool visualOrder_;
