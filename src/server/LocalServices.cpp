@@ -92,10 +92,15 @@ private:
         const auto handle = [this](const auto& request, auto& response) { Handle(request, response); };
         http_.Get(".*", handle).Post(".*", handle);
         // What the library refuses by itself would otherwise come without a reason.
-        http_.set_error_handler([](const httplib::Request&, httplib::Response& response) {
-            if (!response.has_header("Content-Type"))
-                Send(response, AsAnswer(Refusal(response.status, "BAD_REQUEST",
-                                                "Expected a GET, or a POST of a well-formed multipart form")));
+        http_.set_error_handler([](const httplib::Request& request, httplib::Response& response) {
+            if (response.has_header("Content-Type"))
+                return;
+            if (request.method != "GET" && request.method != "HEAD" && request.method != "POST")
+                response.status = 405;
+            Send(response, AsAnswer(response.status == 405
+                                        ? Refusal(405, "METHOD_NOT_ALLOWED", "Only GET, HEAD and POST are answered")
+                                        : Refusal(response.status, "BAD_REQUEST",
+                                                  "Expected a GET, or a POST of a well-formed multipart form")));
         });
         http_.set_tcp_nodelay(true).set_keep_alive_max_count(1).set_payload_max_length(MaxRequestSize);
 

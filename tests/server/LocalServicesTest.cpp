@@ -1,3 +1,5 @@
+#include <httplib.h>
+
 #include "platform/device/Files.h"
 #include "platform/http/HttpRequest.h"
 #include "support/BackendTest.h"
@@ -37,6 +39,14 @@ TEST_F(Services, RefuseAMalformedRequestWithAReason) {
         const HttpState answer = Ask(method, path, form);
         EXPECT_EQ(answer.responseCode, status) << path;
         EXPECT_NE(ParseJson(answer.body).value("debugMessage", ""), "") << path;
+    }
+
+    // The game never sends another method, but other clients may.
+    httplib::Client client(services().url());
+    for (const auto& refused : {client.Delete("/"), client.Put("/sync/install", "", "text/plain")}) {
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 405);
+        EXPECT_EQ(ParseJson(refused->body).value("code", ""), "METHOD_NOT_ALLOWED");
     }
 }
 
