@@ -66,7 +66,9 @@ TEST_F(SaveState, TravelsUnderItsKeysInTheirOrderAndForms) {
                                                  "isDeveloper"}));
     EXPECT_THAT(state, IsSupersetOf({Pair("purchaseHistory", "[]"), Pair("totalMoneySpent", "0.0"),
                                      Pair("lastPlayedBookId", "hs1"), Pair("partialDistributionData", "{}"),
-                                     Pair("__version", "1.0.1"), Pair("isUsedServerTime", "true")}));
+                                     Pair("__version", "1.0.1"), Pair("isUsedServerTime", "true"),
+                                     Pair("multi_offer_starter_pack_data",
+                                          R"({"config":null,"status":0,"startDate":"0001-01-01T00:00:00.0000000"})")}));
     EXPECT_THAT(state.at("last_saved"), MatchesRegex(R"(2026-03-0.T..:..:..\.[0-9]{7}[+-]..:..)"));
 
     BookProgressUtility::SetPlayerOverallDataFor("hs1", PlayerOverallDataVO());

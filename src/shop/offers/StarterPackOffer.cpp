@@ -57,7 +57,7 @@ std::optional<StarterPackConfig> StarterPackOffer::GetOfferedConfig() const {
 }
 
 void StarterPackOffer::Activate(const StarterPackConfig& offered) {
-    offerData_ = {offered, Status::Started, GetTimeServerProxy(facade_)->GetUtcDateNow().ticks()};
+    offerData_ = {offered, Status::Started, GetTimeServerProxy(facade_)->GetUtcDateNow()};
     storage_.Save();
     EnsureMediator();
     facade_.SendNotification(OnStarterPackStarted);
@@ -110,7 +110,7 @@ TimeSpan StarterPackOffer::GetTimeLeft() const {
 }
 
 TimeSpan StarterPackOffer::GetTimeSinceStarted() const {
-    return WasActivated() ? GetTimeServerProxy(facade_)->GetUtcDateNow() - offerData_.startDate() : TimeSpan();
+    return WasActivated() ? GetTimeServerProxy(facade_)->GetUtcDateNow() - offerData_.startDate : TimeSpan();
 }
 
 std::vector<PurchaseItemVO> StarterPackOffer::GetItems() const {

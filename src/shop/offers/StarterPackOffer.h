@@ -41,13 +41,12 @@ enum class StarterPackStatus { None, Started, Finished, Bought };
 struct StarterPackVO {
     std::optional<StarterPackConfig> config;
     StarterPackStatus status = StarterPackStatus::None;
-    std::int64_t startDateTicks = 0;
-
-    DateTime startDate() const { return DateTime(startDateTicks, DateTimeKind::Utc); }
+    /// On the server's clock, in UTC.
+    DateTime startDate;
 };
 MOONVALE_RECORD(StarterPackVO, (config, SaveStatePropertyAttribute("starter_pack_config")),
                 (status, SaveStatePropertyAttribute("starter_pack_status")),
-                (startDateTicks, JsonKey("_startDateTicks"), SaveStatePropertyAttribute("starer_pack_start_ticks")))
+                (startDate, InFileAsTicks("_startDateTicks"), SaveStatePropertyAttribute("starer_pack_start_ticks")))
 
 /// An offer of `MultiOfferProxy`'s list.
 class MultiOffer {
