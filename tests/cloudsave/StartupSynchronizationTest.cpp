@@ -134,6 +134,21 @@ TEST_F(StartupSynchronization, TheWindowTakesTheServicesAndASecondQuestionWaits)
     EXPECT_EQ(Await(second), Local);
 }
 
+TEST_F(StartupSynchronization, AConflictThatCannotBeSettledIsAFailure) {
+    MeetAConflict();
+    // The phone saves again while the player makes up their mind, so the tablet's upload meets a conflict.
+    OrvRestLongUserState later = OnService();
+    later.playerState.Merge({{"diamonds", "1"}});
+    ASSERT_TRUE(Await(ServerProfileHelper::SendFullState(Token(), later.stateId, later.playerState)).isSuccess());
+    Inject("404 /sync/resolveStateConflict");
+    TakeCalls();
+    TakeLog(LogLevel::Warning);
+    Play("tap UIStateConflict/local/choose\nuntil UILobby/hs1");
+    EXPECT_THAT(TakeCalls(), ElementsAre("setState", "resolveStateConflict"));
+    EXPECT_THAT(TakeLog(LogLevel::Error), Contains(HasSubstr("ResolveSendStateConflict-Error:\nFAULT")));
+    EXPECT_THAT(TakeLog(LogLevel::Warning), Contains(HasSubstr("Progress is not synchronized correctly!")));
+}
+
 TEST_F(StartupSynchronization, ALostTokenAndANewDeviceIdKeepTheProgress) {
     Start("phone");
     ReadAndUpload("far");
