@@ -93,13 +93,15 @@ TEST_F(PartialSynchronization, AChapterReadThroughOutagesReachesTheService) {
           {"drop-answer", "tap UIStory/choice1\nread"},
           {"drop-answer", "tap UIStory/choice1\nread One for every winter"},
           {"drop", "read\nuntil UIStory/message The Ministry uses\nread undelivered post\nread"},
-          {"cut", "tap UIStory/choice1\nread\nuntil UIGiftBoxPanel/counter"}}) {
+          {"stall", "tap UIStory/choice1\nread"},
+          {"cut", "tap UIGiftBoxPanel/skip"}}) {
         SCOPED_TRACE(reading);
         Inject(std::string(fault) + " /sync/ always");
         Play(reading + std::string("\nwait 12"));
         EXPECT_THAT(TakeCalls(), Not(IsEmpty()));
         StartServices();
-        Play("focus off\nfocus on\nwait 12");
+        // A stalled upload ends only with its time-out.
+        Play(std::string("focus off\nfocus on\nwait ") + (fault == std::string_view("stall") ? "60" : "12"));
         EXPECT_THAT(Unsaved(), IsEmpty());
     }
     Start("tablet");
