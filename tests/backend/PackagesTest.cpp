@@ -120,8 +120,7 @@ TEST_F(Packages, ShippedPackagesReachTheCacheUnlessTheyAreDamaged) {
                         "a/b:" + Publish("a/b", "one") + "\n\nx:y:z\nbad:" + Publish("bad", "two") + "\n");
     WriteFileAtomically(folder / "bad", "damaged");
     packages()->CacheEmbeddedBundles();
-    Wait(0.2);
-    EXPECT_EQ(Read("a/b"), "one");
+    EXPECT_EQ(Read("a/b"), "one") << "asked for while it is being copied";
     EXPECT_EQ(Downloads(), 0);
     EXPECT_FALSE(IsCached("bad"));
     EXPECT_THAT(TakeLog(LogLevel::Warning),

@@ -66,6 +66,9 @@ Task<std::uint64_t> RuntimeAssetManagementHelperProxy::DownloadAndSaveAssetBundl
     if (!FindLive(name)) {
         const auto version = CachedAssetBundle::Parse(name, entry.bundle.hash);
         AssetBundlePtr bundle;
+        if (environment_ != AssetBundleEnvironment::Local)
+            // On the first start, what the game ships would otherwise be downloaded while it is being copied.
+            co_await WhenEmbeddedBundleCached(name);
         if (environment_ == AssetBundleEnvironment::Local) {
             bundle = co_await BundleApiLocalServerHelper::GetAssetBundleAsync(entry.urlSuffix, version);
         } else {
@@ -156,12 +159,29 @@ KelDtoClientBundlesInfo RuntimeAssetManagementHelperProxy::GetBundlesInfo(
 }
 
 Task<> RuntimeAssetManagementHelperProxy::CacheEmbeddedBundles() {
-    const auto hashes = co_await BundleApiLocalServerHelper::GetEmbeddedBundlesHashMapAsync();
-    if (hashes.empty())
-        Tolva::LogWarning("embeddedHashMap is null or empty");
-    for (const auto& [name, hash] : hashes)
-        CacheEmbeddedBundle(WebRequest::GetAssetBundleFromFile(
-            BundleApiLocalServerHelper::GetLocalStreamingBundlePath(name), CachedAssetBundle::Parse(name, hash)));
+    const CompletionSource<> listed;
+    embeddedBundlesListed_ = listed.task();
+    std::exception_ptr failure;
+    try {
+        const auto hashes = co_await BundleApiLocalServerHelper::GetEmbeddedBundlesHashMapAsync();
+        if (hashes.empty())
+            Tolva::LogWarning("embeddedHashMap is null or empty");
+        for (const auto& [name, hash] : hashes)
+            embeddedBundleCopies_[name] = CacheEmbeddedBundle(WebRequest::GetAssetBundleFromFile(
+                BundleApiLocalServerHelper::GetLocalStreamingBundlePath(name), CachedAssetBundle::Parse(name, hash)));
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    listed.TrySetResult();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+Task<> RuntimeAssetManagementHelperProxy::WhenEmbeddedBundleCached(std::string bundleId) const {
+    // A failed copy only means that the package is downloaded.
+    co_await WhenAny(std::vector{embeddedBundlesListed_});
+    if (const auto copy = embeddedBundleCopies_.find(bundleId); copy != embeddedBundleCopies_.end())
+        co_await WhenAny(std::vector{copy->second});
 }
 
 Task<> RuntimeAssetManagementHelperProxy::CacheEmbeddedBundle(WebRequestPtr request) {

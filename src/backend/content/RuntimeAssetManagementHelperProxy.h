@@ -65,12 +65,17 @@ private:
     Task<std::uint64_t> DownloadAndSaveAssetBundle(BundleCallback callback, ConfigServerData config,
                                                    KelDtoServer2ClientBundle entry);
     Task<> CacheEmbeddedBundle(std::shared_ptr<IWebRequest> request);
+    /// Ends when no copy of this shipped package into the cache is under way.
+    Task<> WhenEmbeddedBundleCached(std::string bundleId) const;
     AssetBundlePtr FindLive(const std::string& bundleId) const;
 
     std::string environment_;
     /// An entry stays when its package is unloaded, and then counts as absent.
     std::map<std::string, AssetBundlePtr> probablyLoadedAssetBundles_;
     std::vector<std::shared_ptr<IWebRequest>> cacheEmbeddedBundleRequests_;
+    /// Ends when the list of shipped packages has been read and each copy has started.
+    Task<> embeddedBundlesListed_;
+    std::map<std::string, Task<>> embeddedBundleCopies_;
 };
 
 inline constexpr Accessor<RuntimeAssetManagementHelperProxy> GetRuntimeAssetManagementHelperProxy;
