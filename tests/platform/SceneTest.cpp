@@ -42,6 +42,19 @@ TEST_F(Scenes, ADragScrollsAListInsteadOfTappingItsButton) {
     EXPECT_EQ(taps, 2);
 }
 
+TEST_F(Scenes, AFingerTapsLikeTheMouse) {
+    const Button button(Make("PrimaryButton"));
+    button.LayOutNow();
+    int taps = 0;
+    const auto listening = button.clicked().Connect([&] { ++taps; });
+    window.Touch(button.worldPosition());
+    window.Step();
+    EXPECT_EQ(taps, 1);
+    window.Touch(button.worldPosition() - Vec2{0, 400});
+    window.Step();
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Scenes, AFieldTakesTyping) {
     const InputField field(Make("TextField"));
     std::string last;

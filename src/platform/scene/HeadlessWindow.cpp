@@ -1,5 +1,6 @@
 #include "platform/scene/HeadlessWindow.h"
 
+#include <QtGui/qtestsupport_gui.h>
 #include <QAnimationDriver>
 #include <QKeyEvent>
 #include <QQuickRenderControl>
@@ -30,6 +31,18 @@ protected:
 
 private:
     qint64 startedAt_ = 0;
+};
+
+/// Touches the way the system reports them, so that the toolkit turns them into taps as it would on a phone.
+class Finger final : public QTest::QTouchEventSequence {
+public:
+    explicit Finger(QWindow& window) : QTouchEventSequence(&window, Screen(), false) {}
+
+private:
+    static QPointingDevice* Screen() {
+        static QPointingDevice* const screen = QTest::createTouchDevice();
+        return screen;
+    }
 };
 
 }  // namespace
@@ -108,6 +121,13 @@ void HeadlessWindow::Move(Vec2 point) { parts_->SendPointer(QEvent::MouseMove, p
 
 void HeadlessWindow::Release(Vec2 point) {
     parts_->SendPointer(QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
+}
+
+void HeadlessWindow::Touch(Vec2 point) {
+    auto& window = parts_->window;
+    const auto at = parts_->ToWindow(point).toPoint();
+    Finger(window).press(0, at, &window).commit();
+    Finger(window).release(0, at, &window).commit();
 }
 
 void HeadlessWindow::Type(std::string_view text) {

@@ -26,6 +26,8 @@ public:
     void Press(Vec2 point);
     void Move(Vec2 point);
     void Release(Vec2 point);
+    /// A tap with a finger on a touch screen, which reaches the items as a tap with the mouse would.
+    void Touch(Vec2 point);
     void Type(std::string_view text);
     void PressEnter();
     void PressBack();
