@@ -195,7 +195,7 @@ Item {
         ClickWobbleEffect {
             objectName: "diamonds"
             anchors { right: parent.right; rightMargin: 20 }
-            y: -220
+            y: 24 - shelf.y
             width: 200
             height: Theme.tapSize
 
@@ -204,7 +204,7 @@ Item {
         ClickWobbleEffect {
             objectName: "tickets"
             anchors { right: parent.right; rightMargin: 20 }
-            y: -220
+            y: 24 - shelf.y
             width: 170
             height: Theme.tapSize
 
