@@ -25,8 +25,9 @@ Item {
         property bool besideWallet: false
 
         visible: false
+        // In a chapter it sits between the menu's buttons, above the toasts that the same choice often brings.
         x: besideWallet ? 20 : (parent.width - width) / 2
-        y: besideWallet ? 16 : Theme.topMenuHeight - 6
+        y: 16
         width: 400
         height: 104
         radius: height / 2
