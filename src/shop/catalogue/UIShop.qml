@@ -38,6 +38,10 @@ Item {
             width: parent.width
             height: Math.min(330 + shop.extra / 8, 364)
             horizontal: true
+            // Right to left, the first pack stands at the right and the row starts there.
+            LayoutMirroring.enabled: Theme.rightToLeft
+            LayoutMirroring.childrenInherit: true
+            contentX: Theme.rightToLeft ? contentWidth - width : 0
             spacing: 18
             content { leftPadding: Theme.margin; rightPadding: Theme.margin; topPadding: 22 }
         }
