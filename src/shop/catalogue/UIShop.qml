@@ -39,8 +39,7 @@ Item {
             height: Math.min(330 + shop.extra / 8, 364)
             horizontal: true
             // Right to left, the first pack stands at the right and the row starts there.
-            LayoutMirroring.enabled: Theme.rightToLeft
-            LayoutMirroring.childrenInherit: true
+            content.layoutDirection: Theme.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
             contentX: Theme.rightToLeft ? contentWidth - width : 0
             spacing: 18
             content { leftPadding: Theme.margin; rightPadding: Theme.margin; topPadding: 22 }
