@@ -234,10 +234,10 @@ void LookClosetWindow::OnToggleSelected(const std::string& toggleId) {
 
 void LookClosetWindow::ScrollToFirstOption() const {
     scrollRect_.LayOutNow();
-    scrollRect_.SetNormalizedPosition({0, 0});
     // Right to left, the first option stands at the far end of the row.
-    if (!activeIcons_.empty())
-        scrollRect_.ScrollIntoView(activeIcons_.front());
+    const bool fromTheRight =
+        activeIcons_.size() > 1 && activeIcons_.front().position().x > activeIcons_.back().position().x;
+    scrollRect_.SetNormalizedPosition({fromTheRight ? 1.f : 0.f, 0});
 }
 
 void LookClosetWindow::SelectFirstOption() {
