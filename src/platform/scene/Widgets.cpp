@@ -128,7 +128,9 @@ void ScrollView::SetNormalizedPosition(Vec2 position) const {
 void ScrollView::ScrollIntoView(const Node& child) const {
     const auto view = Flickable(*this);
     const auto range = ScrollRange(view);
-    const auto box = child.item().mapRectToItem(&view.item(), QRectF({}, child.item().size()));
+    // Measured in its parent, so that a child popping in at a scale of nought is brought fully into view.
+    const QQuickItem& item = child.item();
+    const auto box = item.parentItem()->mapRectToItem(&view.item(), QRectF(item.position(), item.size()));
     const auto scroll = [&](const char* property, double from, double to, double extent, float most) {
         if (const double shift = from < 0 ? from : std::min(from, std::max(0.0, to - extent)); shift != 0)
             view.Set(property, std::clamp(view.GetNumber(property) + static_cast<float>(shift), 0.f, most));

@@ -27,7 +27,7 @@ void UIPiggyBankButton::FadeButton(bool isShown) const {
     tween::Fade(buttonCanvas, isShown ? 1 : 0, FadeDuration);
 }
 
-void UIPiggyBankButton::PlayDrop(int oldDiamonds, int newDiamonds, int totalSize, bool isBesideWallet) {
+void UIPiggyBankButton::PlayDrop(int oldDiamonds, int newDiamonds, int totalSize, bool isBesideWallet, bool inChapter) {
     const auto count = [=, this](float diamonds) {
         collectedText_.SetText(fmt::format("{}/{}", std::lround(diamonds), totalSize));
         progressBar_.SetValue(diamonds / static_cast<float>(totalSize));
@@ -35,6 +35,7 @@ void UIPiggyBankButton::PlayDrop(int oldDiamonds, int newDiamonds, int totalSize
     StopDrop();
     PutOnTop();
     drop_.Set("besideWallet", isBesideWallet);
+    drop_.Set("inChapter", inChapter);
     drop_.SetAlpha(0);
     drop_.SetActive(true);
     pig_.SetScale(1);
@@ -110,7 +111,8 @@ void UIPiggyBankButtonMediator::OnDiamondsAdded(int amount) {
     const int collected = bank->GetCollectedDiamondsCount();
     tween::DelayedCall(view->node, DropDelay, Guard([=, this, totalSize = bank->GetTotalPiggyBankSize()] {
                            view->PlayDrop(collected - amount, collected, totalSize,
-                                          GetRewardAnimationMediator(facade)->view->node.activeInHierarchy());
+                                          GetRewardAnimationMediator(facade)->view->node.activeInHierarchy(),
+                                          GetCurrentGameStateProxy(facade)->state() == GameState::Chapter);
                        }));
 }
 

@@ -15,7 +15,7 @@ public:
 
     void FadeButton(bool isShown) const;
     /// `isBesideWallet` keeps the notice clear of the wallet's reward animation.
-    void PlayDrop(int oldDiamonds, int newDiamonds, int totalSize, bool isBesideWallet);
+    void PlayDrop(int oldDiamonds, int newDiamonds, int totalSize, bool isBesideWallet, bool inChapter);
     void StopDrop();
 
     /// Moves into the sidebar.

@@ -23,10 +23,12 @@ Item {
         objectName: "drop"
 
         property bool besideWallet: false
+        property bool inChapter: false
 
         visible: false
         x: besideWallet ? 20 : (parent.width - width) / 2
-        y: besideWallet ? 16 : Theme.topMenuHeight - 6
+        // In a chapter it sits between the menu's buttons, above the toasts that the same choice often brings.
+        y: besideWallet || inChapter ? 16 : Theme.topMenuHeight - 6
         width: 400
         height: 104
         radius: height / 2

@@ -9,5 +9,19 @@ Dialog {
     OfferHero { height: 210 }
     PiggyBankProgress {}
     Caption { objectName: "description"; key: "#piggybank_info"; fontSize: 26 }
-    ScrollList { objectName: "rewards"; width: parent.width; height: 440; spacing: 8 }
+    Item {
+        width: parent.width
+        height: 440
+
+        ScrollList { objectName: "rewards"; anchors.fill: parent; spacing: 8 }
+        // The foot of the list fades into the panel, so that a row half out of sight reads as more to scroll.
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 70
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.alpha(Theme.panelBottom, 0) }
+                GradientStop { position: 1; color: Theme.panelBottom }
+            }
+        }
+    }
 }

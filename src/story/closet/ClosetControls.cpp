@@ -75,7 +75,7 @@ void ClosetControls::RefreshBalances() const {
     ticketsTooltip_.SetTicketCounts(facade_);
 }
 
-void ClosetControls::ShowTicketsTooltip() const { ticketsTooltip_.ShowTooltip(tickets_, LayoutType::Up); }
+void ClosetControls::ShowTicketsTooltip() const { ticketsTooltip_.ShowTooltip(tickets_, LayoutType::Down); }
 
 StyleButtonsPanel::StyleButtonsPanel(Node node) : Component(std::move(node)) {
     buttons_.ForEachCopy([this](const StyleButton& button) {

@@ -232,10 +232,18 @@ void LookClosetWindow::OnToggleSelected(const std::string& toggleId) {
     animationBehaviour_.SetSomethingWithAnimation(putOn, [this, isPremium] { ShowPremiumParticles(isPremium); });
 }
 
+void LookClosetWindow::ScrollToFirstOption() const {
+    scrollRect_.LayOutNow();
+    // Right to left, the first option stands at the far end of the row.
+    const bool fromTheRight =
+        activeIcons_.size() > 1 && activeIcons_.front().position().x > activeIcons_.back().position().x;
+    scrollRect_.SetNormalizedPosition({fromTheRight ? 1.f : 0.f, 0});
+}
+
 void LookClosetWindow::SelectFirstOption() {
     if (!options_.empty())
         OnToggleSelected(options_.front().id);
-    scrollRect_.SetNormalizedPosition({0, 0});
+    ScrollToFirstOption();
 }
 
 void LookClosetWindow::SelectWithId(const std::string& id) {
@@ -243,8 +251,7 @@ void LookClosetWindow::SelectWithId(const std::string& id) {
     if (!option)
         return SelectFirstOption();
     OnToggleSelected(id);
-    scrollRect_.LayOutNow();
-    scrollRect_.SetNormalizedPosition({0, 0});
+    ScrollToFirstOption();
     scrollRect_.ScrollIntoView(activeIcons_[option - options_.data()]);
 }
 

@@ -79,6 +79,7 @@ private:
 
     void SetOptions(CurrentlyChanging tab, std::vector<Option> options, bool setFullbodyActive);
     const Option* FindOption(std::string_view id) const;
+    void ScrollToFirstOption() const;
     bool IsBought(const Option& option) const;
     bool IsWorn(const Option& option) const;
     void OnConfirm();

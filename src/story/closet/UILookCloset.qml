@@ -16,6 +16,7 @@ Item {
         horizontal: true
         spacing: 16
         content.padding: 22
+        content.layoutDirection: Theme.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
     }
     component TabBand: LookWindowBottomBgImage {
         anchors.fill: parent
@@ -192,10 +193,11 @@ Item {
             Heading { objectName: "prompt"; height: parent.height; key: "#closet_choose_style"; fontSize: 34; color: Theme.mutedText }
         }
         IconButton { objectName: "backToStyles"; x: 26; anchors.verticalCenter: action.verticalCenter; icon: "back" }
+        // The balances stand in the mirror's upper corner, clear of the character and below the story's menu.
         ClickWobbleEffect {
             objectName: "diamonds"
             anchors { right: parent.right; rightMargin: 20 }
-            y: -220
+            y: Theme.topMenuHeight + 14 - shelf.y
             width: 200
             height: Theme.tapSize
 
@@ -204,7 +206,7 @@ Item {
         ClickWobbleEffect {
             objectName: "tickets"
             anchors { right: parent.right; rightMargin: 20 }
-            y: -220
+            y: Theme.topMenuHeight + 14 - shelf.y
             width: 170
             height: Theme.tapSize
 

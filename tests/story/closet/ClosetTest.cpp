@@ -55,6 +55,14 @@ TEST_F(Closet, ATicketPaysInPlaceOfDiamonds) {
             expect UILookCloset/buy/cost =0
             expect UILookCloset/tickets =2
             absent UILookCloset/diamonds
+            tap UILookCloset/tickets
+            until UILookCloset/ticketsTooltip/outfitTickets Outfit tickets
+            expect UILookCloset/ticketsTooltip/outfitTickets 2
+            expect UILookCloset/ticketsTooltip/hairstyleTickets 0
+            wait 0.5
+            legible
+            tap UILookCloset/ticketsTooltip/background
+            gone UILookCloset/ticketsTooltip/outfitTickets
             tap UILookCloset/buy
             until UIStory/message ch1_velvet)");
     EXPECT_EQ(diamonds(), 100);
