@@ -1,14 +1,14 @@
 import QtQuick
 import Moonvale
 
-// It stands in the upper half of the screen, clear of an on-screen keyboard.
+// It stands above an on-screen keyboard and below the story's side buttons.
 Item {
     anchors.fill: parent
 
     Panel {
         id: panel
         objectName: "dialoguePanel"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: -90 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: -130 }
         width: 640
         height: column.y + column.height + 44
 
