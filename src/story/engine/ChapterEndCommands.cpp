@@ -29,6 +29,7 @@ namespace moonvale {
 
 void FadeToBlackAtTheEndOfTheStoryCommand::Execute(const Notification&) {
     GetCallAndClosetButtonsPanelMedator(facade)->SetClosetButtonInteractable(false);
+    GetStoryMenuHidingMediator(facade)->HideUntilTheChapterIsLeft();
     ReportProgress(GetCurrentChapterManifestProxy(facade)->manifest());
 
     const auto money = GetPlayerMonetaryDataProxy(facade);

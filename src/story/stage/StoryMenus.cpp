@@ -109,6 +109,11 @@ void StoryMenuHidingMediator::HideAllImmediatelyAfterLoading() {
     state_ = PanelState::NotInitialized;
 }
 
+void StoryMenuHidingMediator::HideUntilTheChapterIsLeft() {
+    SetPanelsActive(false, true);
+    state_ = PanelState::NotInitialized;
+}
+
 void StoryMenuHidingMediator::SetPanelsActive(bool isActive, bool shouldTween) {
     GetStoryTopMenuPanelMediator(facade)->view->SetPanelActive(isActive, shouldTween);
     GetCallAndClosetButtonsPanelMedator(facade)->SetActive(isActive, shouldTween);

@@ -64,6 +64,8 @@ public:
     void SetAllInactive();
     void SetAllInactiveInstant();
     void HideAllImmediatelyAfterLoading();
+    /// Slides the menus away for the rest of the chapter, as it ends: nothing but the gift box is left to answer.
+    void HideUntilTheChapterIsLeft();
 
 private:
     void HandleTick();
