@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <malloc.h>
+
 #include "app/MainController.h"
 #include "frame/persistence/FileTransaction.h"
 #include "platform/async/FrameLoop.h"
@@ -9,8 +11,22 @@
 #include "platform/tween/Tween.h"
 
 namespace moonvale {
+namespace {
+
+// Pictures are decoded on worker threads. With an arena per thread glibc keeps what each of them has freed, and its
+// growing mapping threshold soon puts whole pictures on those heaps, where they stay after release: some 20 MB in a
+// chapter. One arena and a fixed threshold give a picture's memory back as soon as it is let go.
+void KeepTheHeapsSmall() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+}  // namespace
 
 Application::Application(const LaunchOptions& options) {
+    KeepTheHeapsSmall();
     Device::Configure(options.device);
     RemoteLog::Start();
     crashReports_ = CrashReporter::ReportUncaught();
