@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QHttpMultiPart>
@@ -108,7 +110,19 @@ private:
                             reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString());
         } else if (error != QNetworkReply::NoError) {
             state_.Fail(reply_->errorString().toStdString());
+        } else if (IsCutShort()) {
+            // Qt now and then reports a connection that closed before the promised end of the body as a success.
+            state_.Fail("Connection closed");
         }
+    }
+
+    /// Fewer bytes than the head promised. A compressed body is measured after decoding, so it cannot be told.
+    bool IsCutShort() const {
+        if (reply_->operation() == QNetworkAccessManager::HeadOperation || reply_->hasRawHeader("Content-Encoding"))
+            return false;
+        bool isNumber = false;
+        const qint64 promised = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong(&isNumber);
+        return isNumber && std::cmp_less(state_.body.size(), promised);
     }
 
     QPointer<QNetworkReply> reply_;
