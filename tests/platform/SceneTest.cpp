@@ -1,5 +1,6 @@
 #include "platform/scene/Scene.h"
 
+#include "platform/async/EventLoop.h"
 #include "platform/scene/Widgets.h"
 #include "platform/tween/Tweens.h"
 #include "support/WindowTest.h"
@@ -12,6 +13,39 @@ struct Scenes : SceneTest {
         return Node::Instantiate(resource, parent);
     }
 };
+
+TEST_F(Scenes, APictureKeptEncodedIsDecodedElsewhereAndGoesWhenNobodyShowsIt) {
+    // A red picture of 8 x 4 pixels.
+    const std::string file(
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x08\x00\x00\x00\x04\x08\x02\x00"
+        "\x00\x00\x3c\xaf\xe9\xa7\x00\x00\x00\x12\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\x80\x15\x61\x17\x25\x4b\x02"
+        "\x00\x5a\x5e\x1f\xe1\x1e\x42\x84\x28\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+        75);
+    const auto encoded = Sprite::DecodeWhenNeeded(file, "cover");
+    const auto decode = [&] {
+        const auto decoding = encoded.DecodeAsync();
+        EXPECT_FALSE(decoding.done()) << "decoded on the main thread";
+        while (!decoding.done()) {
+            EventLoop::WaitForOutsideWork();
+            StepFrame();
+        }
+        return decoding.Result();
+    };
+
+    auto decoded = decode();
+    EXPECT_EQ(decoded.height(), 4);
+    EXPECT_NE(decoded, encoded);
+    {
+        const auto again = encoded.DecodeAsync();
+        ASSERT_TRUE(again.done()) << "a copy that is still shown is decoded again";
+        EXPECT_EQ(again.Result(), decoded);
+    }
+
+    decoded = {};
+    EXPECT_EQ(decode().width(), 8);
+    const auto plain = Sprite::Decode(file);
+    EXPECT_EQ(plain.DecodeAsync().Result(), plain);
+}
 
 TEST_F(Scenes, PositionsAreCentredWithYUpAndFollowTheLayout) {
     const auto panel = Make("Dialog").Find("panel");

@@ -6,14 +6,40 @@
 
 namespace moonvale {
 
-void CoverArt::SetCoverSprite(const Sprite& sprite) const {
-    cover_.SetSprite(sprite);
-    node.Set("isEmpty", !sprite);
+void CoverArt::SetCoverSprite(const Sprite& sprite) {
+    if (sprite == source_ && sprite)
+        return;
+    source_ = sprite;
+    Refresh();
+}
+
+void CoverArt::SetWithinReach(bool isWithinReach) {
+    if (std::exchange(isWithinReach_, isWithinReach) != isWithinReach)
+        Refresh();
+}
+
+void CoverArt::Refresh() {
+    const int request = ++request_;
+    if (!source_ || !isWithinReach_) {
+        Show({});
+        return;
+    }
+    // A picture that is decoded already, or still shown elsewhere, arrives at once.
+    const auto decoding = source_.DecodeAsync();
+    decoding.WhenDone(Guard([this, decoding, request] {
+        if (request == request_)
+            Show(decoding.Result());
+    }));
+}
+
+void CoverArt::Show(const Sprite& picture) const {
+    cover_.SetSprite(picture);
+    node.Set("isEmpty", !picture);
 }
 
 void CoverArt::Update() {
     constexpr double DegreesPerSecond = -300;
-    if (!cover_.sprite())
+    if (!cover_.sprite() && isWithinReach_)
         loadingIndicator_.SetRotation(static_cast<float>(std::fmod(FrameLoop::realTime() * DegreesPerSecond, 360)));
 }
 
@@ -26,6 +52,9 @@ void ScrollElementAnimation::Update() {
     const bool isNear = std::abs(y) < scrollView_.size().y / 2 + node.size().y;
     if (face_.active() != isNear)
         face_.SetActive(isNear);
+    const bool isWithinReach = std::abs(y) < scrollView_.size().y * 1.5F + node.size().y;
+    if (std::exchange(isWithinReach_, isWithinReach) != isWithinReach)
+        reachChanged.Emit(isWithinReach);
 
     const float shrink = Lerp(1, scaleTo, std::min(speed / distanceForMaxScale, 1.0F));
     const float target = Lerp(shrink, 1, std::min(std::abs(y) / FullSizeDistance, 1.0F));

@@ -80,9 +80,10 @@ Task<> LoadBookCoversCommand::OpenBundleAndSetBookCovers(std::string coversBundl
             co_return;
         const ScopedAssetBundle unload(package);
         const auto book = booksForBundles_.at(coversBundleName);
-        // Decoded, the loading pictures of a large library would fill the memory, and only one is ever on screen.
-        Covers covers{.loading = package->LoadSprite(AssetEndingWith(*package, "loading.png"))};
-        covers.horizontal = co_await package->LoadSpriteAsync(AssetEndingWith(*package, "horizontal.png"));
+        // Decoded, the pictures of a large library would fill the memory, and only a few are ever on screen: each
+        // cover decodes its own while it is near.
+        const Covers covers{.horizontal = package->LoadSprite(AssetEndingWith(*package, "horizontal.png")),
+                            .loading = package->LoadSprite(AssetEndingWith(*package, "loading.png"))};
         coversCache_[book->fullId()] = covers;
         SetCovers(book, covers);
         co_await NextFrame();

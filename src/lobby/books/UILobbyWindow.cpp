@@ -22,7 +22,10 @@ LobbyBookCoverTemplate::LobbyBookCoverTemplate(Node cover, LocalizedBookManifest
     node.SetName(manifest.GetFullId());
     SetText(art.title, manifest.lobbyBookName);
     Find("coverFlagNew").SetActive(manifest.isNew);
-    Add<ScrollElementAnimation>(node, art.node);
+    // Only the covers near the screen keep their pictures decoded; the scrolling tells which they are.
+    art.SetWithinReach(false);
+    Listen(Add<ScrollElementAnimation>(node, art.node).reachChanged,
+           [this](bool isWithinReach) { art.SetWithinReach(isWithinReach); });
     Listen(Button(node).clicked(), [this] { Facade::GetInstance().SendNotification(OpenBookPreview, manifest); });
 }
 

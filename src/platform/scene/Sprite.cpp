@@ -5,6 +5,7 @@
 
 #include "platform/Checked.h"
 #include "platform/Log.h"
+#include "platform/async/FrameLoop.h"
 
 namespace moonvale {
 
@@ -14,6 +15,8 @@ struct Sprite::Data {
     /// The picture's file, until it is decoded.
     std::string encoded;
     std::once_flag decoding;
+    /// What `DecodeAsync` gave last, while somebody holds it.
+    std::weak_ptr<Data> decodedCopy;
 };
 
 Sprite::Sprite(QImage image, std::string name) : data_(std::make_shared<Data>()) {
@@ -37,6 +40,32 @@ Sprite Sprite::DecodeWhenNeeded(std::string bytes, std::string name) {
     return sprite;
 }
 
+Task<Sprite> Sprite::DecodeAsync() const {
+    if (!isEncoded())
+        return CompletedWith(*this);
+    Sprite copy;
+    copy.data_ = data_->decodedCopy.lock();
+    return copy ? CompletedWith(copy) : DecodeCopy(data_);
+}
+
+Task<Sprite> Sprite::CompletedWith(Sprite sprite) {
+    const CompletionSource<Sprite> done;
+    done.TrySetResult(std::move(sprite));
+    return done.task();
+}
+
+Task<Sprite> Sprite::DecodeCopy(std::shared_ptr<Data> source) {
+    Sprite copy;
+    try {
+        copy = co_await RunInBackground([bytes = source->encoded, name = source->name] { return Decode(bytes, name); });
+    } catch (const std::exception& failure) {
+        EngineLog::Error(failure.what());
+        co_return Sprite();
+    }
+    source->decodedCopy = copy.data_;
+    co_return copy;
+}
+
 Sprite Sprite::WithAlpha(const Sprite& alpha) const {
     if (!data_ || !alpha || alpha == *this)
         return *this;
@@ -57,6 +86,8 @@ const QImage& Sprite::image() const {
     });
     return shared.image;
 }
+
+bool Sprite::isEncoded() const { return data_ && data_->image.isNull() && !data_->encoded.empty(); }
 
 const Sprite::Data& Sprite::data() const {
     if (!data_)

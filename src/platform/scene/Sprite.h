@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/async/Task.h"
+
 class QImage;
 
 namespace moonvale {
@@ -21,6 +23,11 @@ public:
     /// For a large picture that may never be shown: it stays encoded until its size or pixels are asked for, on the
     /// main thread. Bytes that are no picture are logged then, and show nothing.
     static Sprite DecodeWhenNeeded(std::string bytes, std::string name = {});
+
+    /// The pixels of such a picture, decoded off the main thread into a sprite of their own, which gives them back
+    /// when its last copy goes: one of a long list can be let go of while it is out of sight. While some copy is
+    /// alive, it is what this gives at once. Any other sprite is itself. Main thread only.
+    Task<Sprite> DecodeAsync() const;
 
     /// A drawing that is built into the game, by the name of its .svg file: `Sprite::BuiltIn("diamond")`.
     /// Main thread only.
@@ -41,6 +48,9 @@ public:
 private:
     struct Data;
     const Data& data() const;
+    bool isEncoded() const;
+    static Task<Sprite> CompletedWith(Sprite sprite);
+    static Task<Sprite> DecodeCopy(std::shared_ptr<Data> source);
 
     std::shared_ptr<Data> data_;
 };
