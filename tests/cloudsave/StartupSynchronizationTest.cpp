@@ -116,6 +116,29 @@ TEST_F(StartupSynchronization, TheLaterOfTwoDevicesWinsWhateverIsRequestedBefore
     EXPECT_EQ(Place(), "third");
 }
 
+TEST_F(StartupSynchronization, AnUploadWhoseAnswerWasLostIsTheDevicesOwnAtTheNextStart) {
+    Start("phone");
+    ReadAndUpload("first");
+    // The service takes the upload, and the game ends before the answer arrives, with a change of the same instant
+    // still waiting.
+    Inject("drop-answer /sync/setPartialState always");
+    ReadTo("second", 80);
+    Request();
+    ReadTo("third", 5);
+    Request(false);
+    Wait(1);
+    services->faults().Clear();
+    const int diamonds = Diamonds();
+    TakeCalls();
+
+    Start("phone");
+    EXPECT_THAT(TakeCalls(), ElementsAre("setPartialState", "getState", "setState"));
+    EXPECT_EQ(Place(), "third");
+    EXPECT_EQ(Diamonds(), diamonds);
+    EXPECT_THAT(Unsaved(), IsSubsetOf({"_lastDate"}));
+    EXPECT_EQ(GetGameStateMetadataProxy(facade)->GetStateId(), OnService().stateId);
+}
+
 TEST_F(StartupSynchronization, TheWindowShowsBothSidesAndKeepsTheDevices) {
     MeetAConflict();
     const int diamonds = Diamonds();
@@ -209,6 +232,8 @@ TEST_F(StartupSynchronization, AnUnreadableStateChangesNothingAndTheGameGoesOn) 
     OrvRestLongUserState broken = OnService();
     broken.playerState.Merge({{"ll1", "[broken"}, {"diamonds", "1"}, {"last_saved", "2030-01-01"}});
     Await(ServerProfileHelper::SendFullState(Token(), broken.stateId, broken.playerState));
+    // As from another device: this one does not remember the upload.
+    ServerProfileHelper::ForgetAnsweredRequest();
 
     Start("phone");
     EXPECT_EQ(Place(), "far");
