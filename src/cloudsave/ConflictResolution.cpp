@@ -1,10 +1,11 @@
 #include "cloudsave/ConflictResolution.h"
 
 namespace moonvale {
+namespace {
 
-ConflictResolutionResult TryToResolveStateConflict(const OrvRestLongUserState& local,
-                                                   const OrvRestLongUserState& server) {
-    using enum ConflictResolutionResult;
+using enum ConflictResolutionResult;
+
+ConflictResolutionResult CompareProgress(const OrvRestLongUserState& local, const OrvRestLongUserState& server) {
     const OrvPublicPlayerState &device = local.playerState, &service = server.playerState;
 
     if (server.stateId == 0)
@@ -23,6 +24,18 @@ ConflictResolutionResult TryToResolveStateConflict(const OrvRestLongUserState& l
     if (device.GetDiamonds() != service.GetDiamonds() || device.GetKeys() != service.GetKeys())
         return ResolutionNotAvailable;
     return device.GetVersion() == service.GetVersion() ? UpToDate : Local;
+}
+
+}  // namespace
+
+ConflictResolutionResult TryToResolveStateConflict(const OrvRestLongUserState& local,
+                                                   const OrvRestLongUserState& server) {
+    const ConflictResolutionResult decision = CompareProgress(local, server);
+    // The service holds the state this device last knew of it, so whatever differs was saved here since: in the same
+    // instant as the last upload, perhaps, or after the clock went back, where the dates cannot tell.
+    if (local.stateId == server.stateId && local.userId == server.userId && decision != UpToDate)
+        return Local;
+    return decision;
 }
 
 }  // namespace moonvale

@@ -89,6 +89,7 @@ Task<bool> ServerProfileHelperProxy::SendPartitalGameStateAndUpdateStateIdAsync(
             localState_.emplace();
         localState_->Merge(state);
         metadata->SetStateId(upload.successResult->stateId);
+        ServerProfileHelper::ForgetAnsweredRequest();
         co_return true;
     }
 

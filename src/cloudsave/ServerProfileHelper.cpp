@@ -2,6 +2,10 @@
 
 #include "backend/config/ConfigServerDataProxy.h"
 #include "backend/net/WebClient.h"
+#include "cloudsave/GameStateMetadataProxy.h"
+#include "frame/persistence/FileHandling.h"
+#include "platform/device/Device.h"
+#include "platform/device/Random.h"
 
 namespace moonvale {
 namespace {
@@ -10,19 +14,69 @@ MultipartFormDataContent BuildCommonData(const std::string& token) {
     return MultipartFormDataContent().TextParameter("orvToken", token);
 }
 
-MultipartFormDataContent BuildUpload(const std::string& token, std::int64_t stateId, const OrvPublicPlayerState& data) {
-    return BuildCommonData(token)
-        .TextParameter("lastStateId", std::to_string(stateId))
-        .TextParameter("state", ToJsonText(data));
+/// A form field after the token.
+struct Field {
+    std::string name;
+    std::string value;
+};
+BOOST_DESCRIBE_STRUCT(Field, (), (name, value))
+
+/// The last request that changes the service's state, while its answer has not arrived. It holds no token: only the
+/// user's own one can repeat it.
+struct UnansweredRequest {
+    std::string path;
+    std::string requestId;
+    std::string userId;
+    std::vector<Field> fields;
+};
+BOOST_DESCRIBE_STRUCT(UnansweredRequest, (), (path, requestId, userId, fields))
+
+std::filesystem::path UnansweredRequestPath() { return Device::persistentDataPath() / "unanswered_request"; }
+
+std::vector<Field> Upload(std::int64_t stateId, const OrvPublicPlayerState& data) {
+    return {{"lastStateId", std::to_string(stateId)}, {"state", ToJsonText(data)}};
 }
 
 template <class T>
-Task<KelRequestResult<T>> Post(std::string path, MultipartFormDataContent fields) {
+Task<KelRequestResult<T>> Post(std::string path, MultipartFormDataContent fields, std::string requestId = NewGuid()) {
     const auto config = GetConfigServerDataProxy(Facade::GetInstance());
     const ConfigServerData document = co_await config->GetServerData();
     co_return co_await ServerClient::Get().PostFormDataAndReturnAsResult<T>(
         document.syncApiServer + path,
-        MultipartFormDataContent().ClientVersion(config->prettifiedVersion()).RequestId().Add(fields));
+        MultipartFormDataContent().ClientVersion(config->prettifiedVersion()).RequestId(requestId).Add(fields));
+}
+
+bool GivesStateId(const OrvRestOkSendState&) { return true; }
+bool GivesStateId(const OrvRestSetStateResult& answer) { return answer.ifBindOk.has_value(); }
+
+/// Only the service's own refusals say that nothing has changed; after anything else the outcome is unknown.
+bool IsAnswered(const KelServerError& error) {
+    for (const std::string_view code : {OrvError::WrongToken, OrvError::CantLoginUserUsingSN, OrvError::StateConflict,
+                                        OrvError::NoConflict, OrvError::UnknownUser, OrvError::WrongStateVersion})
+        if (error.code == code)
+            return true;
+    return false;
+}
+
+/// Keeps the request on disk until it is answered, so that a start after a kill can ask again under its id. An answer
+/// that gives a state id is only forgotten once the caller has stored the id.
+template <class T>
+Task<KelRequestResult<T>> PostKept(UnansweredRequest request, std::string token) {
+    FileHandling::SaveObjectToFile(UnansweredRequestPath(), request);
+    MultipartFormDataContent form = BuildCommonData(token);
+    for (const auto& [name, value] : request.fields)
+        form.TextParameter(name, value);
+    auto result = co_await Post<T>(request.path, std::move(form), request.requestId);
+    if (result.isSuccess() ? !GivesStateId(*result.successResult) : IsAnswered(*result.error))
+        ServerProfileHelper::ForgetAnsweredRequest();
+    co_return result;
+}
+
+template <class T>
+Task<KelRequestResult<T>> PostKept(std::string path, std::string token, std::vector<Field> fields) {
+    return PostKept<T>(
+        {std::move(path), NewGuid(), GetGameStateMetadataProxy(Facade::GetInstance())->GetUserId(), std::move(fields)},
+        std::move(token));
 }
 
 /// An answer that names nobody must not pass for a new player with no progress.
@@ -45,22 +99,43 @@ auto ServerProfileHelper::GetState(const std::string& token) -> Answer<OrvRestIn
 
 auto ServerProfileHelper::SendFullState(const std::string& token, std::int64_t stateId,
                                         const OrvPublicPlayerState& data) -> Answer<OrvRestSetStateResult> {
-    return Post<OrvRestSetStateResult>("/sync/setState", BuildUpload(token, stateId, data));
+    return PostKept<OrvRestSetStateResult>("/sync/setState", token, Upload(stateId, data));
 }
 
 auto ServerProfileHelper::ResolveSendStateConflict(const std::string& token, const std::string& selectedSaveTag)
     -> Answer<OrvRestOkSendState> {
-    return Post<OrvRestOkSendState>("/sync/resolveStateConflict",
-                                    BuildCommonData(token).TextParameter("selectedStateId", selectedSaveTag));
+    return PostKept<OrvRestOkSendState>("/sync/resolveStateConflict", token, {{"selectedStateId", selectedSaveTag}});
 }
 
 auto ServerProfileHelper::SendPartitalState(const std::string& token, std::int64_t stateId,
                                             const OrvPublicPlayerState& data) -> Answer<OrvRestOkSendState> {
-    return Post<OrvRestOkSendState>("/sync/setPartialState", BuildUpload(token, stateId, data));
+    return PostKept<OrvRestOkSendState>("/sync/setPartialState", token, Upload(stateId, data));
 }
 
 auto ServerProfileHelper::DeleteUserData(const std::string& token) -> Answer<OrvOk> {
     return Post<OrvOk>("/sync/archiveMe", BuildCommonData(token));
+}
+
+void ServerProfileHelper::ForgetAnsweredRequest() { FileHandling::DeleteFileIfExists(UnansweredRequestPath()); }
+
+Task<std::optional<std::int64_t>> ServerProfileHelper::RepeatUnansweredRequest(std::string token, std::string userId) {
+    auto request = FileHandling::CreateObjectFromFileIfExists<UnansweredRequest>(UnansweredRequestPath());
+    if (!request || request->userId != userId || token.empty()) {
+        ForgetAnsweredRequest();
+        co_return std::nullopt;
+    }
+    // The service answers a repeated request id as it did the first time; one that never arrived is made now, and
+    // the local files have moved on from it at most.
+    if (request->path == "/sync/setState") {
+        const auto result = co_await PostKept<OrvRestSetStateResult>(std::move(*request), std::move(token));
+        if (result.isSuccess() && result.successResult->ifBindOk)
+            co_return result.successResult->ifBindOk->stateId;
+    } else {
+        const auto result = co_await PostKept<OrvRestOkSendState>(std::move(*request), std::move(token));
+        if (result.isSuccess())
+            co_return result.successResult->stateId;
+    }
+    co_return std::nullopt;
 }
 
 }  // namespace moonvale

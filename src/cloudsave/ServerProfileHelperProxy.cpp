@@ -49,6 +49,13 @@ Task<bool> ServerProfileHelperProxy::InitializeUserAndSynchronizeStateAsync() {
 Task<bool> ServerProfileHelperProxy::InitializeUserAndSynchronizeState() {
     if (GetGameStateMetadataProxy(facade)->GetToken().empty())
         co_return co_await InstallAndSynchronizeAsync();
+    // An upload that the service took just before the game was killed would otherwise pass for another device's.
+    const auto metadata = GetGameStateMetadataProxy(facade);
+    if (const auto stateId =
+            co_await ServerProfileHelper::RepeatUnansweredRequest(metadata->GetToken(), metadata->GetUserId())) {
+        metadata->SetStateId(*stateId);
+        ServerProfileHelper::ForgetAnsweredRequest();
+    }
 
     const std::string storedId = GetPlayerPlaythroughProgressProxy(facade)->GetDeviceId();
     if (!storedId.empty() && storedId != deviceId_) {
@@ -159,6 +166,7 @@ Task<bool> ServerProfileHelperProxy::SendFullGameStateAndUpdateStateIdAsync() {
     const OrvRestSetStateResult& answer = *upload.successResult;
     if (answer.ifBindOk) {
         metadata->SetStateId(answer.ifBindOk->stateId);
+        ServerProfileHelper::ForgetAnsweredRequest();
         localState_ = std::move(state);
         co_return true;
     }
@@ -195,6 +203,7 @@ Task<bool> ServerProfileHelperProxy::SendConflictResolutionRequestAndUpdateState
         co_return false;
     }
     metadata->SetStateId(resolution.successResult->stateId);
+    ServerProfileHelper::ForgetAnsweredRequest();
     localState_ = std::move(state);
     co_return true;
 }

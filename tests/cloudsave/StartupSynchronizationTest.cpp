@@ -50,14 +50,18 @@ TEST(ConflictRule, DecidesWhereItCan) {
         {"another user", {"other", {}, 3}, usual, ResolutionNotAvailable},
         {"another first day", usual, with("firstOpenDate", "2026-01-02"), ResolutionNotAvailable},
         {"only the device on server time", with("last_saved", "2020-01-01"), with("isUsedServerTime", "false"), Local},
-        {"only the service on server time", with("isUsedServerTime", "false"), with("last_saved", "2020-01-01"),
+        {"only the service on server time",
+         with("isUsedServerTime", "false"),
+         {"u", {{"last_saved", "2020-01-01"}}, 5},
          Server},
         {"the device saved later", with("last_saved", "2026-02-02T10:00:00.0000001Z"), usual, Local},
         {"the service saved later", usual, with("last_saved", "2026-02-02T09:30:00-01:00"), Server},
         {"the same moment", with("last_saved", "2026-02-02T13:00:00+03:00"), usual, UpToDate},
         {"another format", usual, with("__version", "1.0.0"), Local},
         {"other diamonds", usual, with("diamonds", "5.5"), ResolutionNotAvailable},
-        {"other keys", with("keys", "1"), usual, ResolutionNotAvailable}};
+        {"other keys", with("keys", "1"), usual, ResolutionNotAvailable},
+        {"its own last upload", with("keys", "2"), with("diamonds", "5"), UpToDate},
+        {"changed since its own last upload", with("diamonds", "9"), with("last_saved", "2026-02-03"), Local}};
     for (auto& [what, device, service, decision] : cases) {
         device.playerState.insert(common.begin(), common.end());
         service.playerState.insert(common.begin(), common.end());
@@ -110,6 +114,29 @@ TEST_F(StartupSynchronization, TheLaterOfTwoDevicesWinsWhateverIsRequestedBefore
     Start("phone");
     Start("tablet");
     EXPECT_EQ(Place(), "third");
+}
+
+TEST_F(StartupSynchronization, AnUploadWhoseAnswerWasLostIsTheDevicesOwnAtTheNextStart) {
+    Start("phone");
+    ReadAndUpload("first");
+    // The service takes the upload, and the game ends before the answer arrives, with a change of the same instant
+    // still waiting.
+    Inject("drop-answer /sync/setPartialState always");
+    ReadTo("second", 80);
+    Request();
+    ReadTo("third", 5);
+    Request(false);
+    Wait(1);
+    services->faults().Clear();
+    const int diamonds = Diamonds();
+    TakeCalls();
+
+    Start("phone");
+    EXPECT_THAT(TakeCalls(), ElementsAre("setPartialState", "getState", "setState"));
+    EXPECT_EQ(Place(), "third");
+    EXPECT_EQ(Diamonds(), diamonds);
+    EXPECT_THAT(Unsaved(), IsSubsetOf({"_lastDate"}));
+    EXPECT_EQ(GetGameStateMetadataProxy(facade)->GetStateId(), OnService().stateId);
 }
 
 TEST_F(StartupSynchronization, TheWindowShowsBothSidesAndKeepsTheDevices) {
@@ -205,6 +232,8 @@ TEST_F(StartupSynchronization, AnUnreadableStateChangesNothingAndTheGameGoesOn) 
     OrvRestLongUserState broken = OnService();
     broken.playerState.Merge({{"ll1", "[broken"}, {"diamonds", "1"}, {"last_saved", "2030-01-01"}});
     Await(ServerProfileHelper::SendFullState(Token(), broken.stateId, broken.playerState));
+    // As from another device: this one does not remember the upload.
+    ServerProfileHelper::ForgetAnsweredRequest();
 
     Start("phone");
     EXPECT_EQ(Place(), "far");

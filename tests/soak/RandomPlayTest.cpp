@@ -92,9 +92,28 @@ TEST_F(Kills, LeaveEveryFileReadableAndTakeNoSavedProgressAway) {
             BecomeAReturningPlayer();
             continue;
         }
-        const auto saved = ReadStateFiles();
+        auto saved = ReadStateFiles();
         for (const auto& [name, text] : saved)
             ASSERT_NO_THROW(ParseJson(text)) << name;
+        // A transaction or an apply of a received state whose journal was written before the kill is finished by the
+        // start: its changes were saved.
+        if (const auto journal = saved.extract("transaction")) {
+            const Json changes = ParseJson(journal.mapped()).at("changes");
+            for (const Json& change : changes) {
+                const std::string file = change.at("file");
+                if (const Json& content = change.at("content"); content.is_null())
+                    saved.erase(file);
+                else if (const std::string text = content; text.starts_with('{'))
+                    saved[file] = text;
+                else
+                    saved[file] = Base64Decode(text);
+            }
+        }
+        if (const auto journal = saved.extract("received_state")) {
+            const Json received = ParseJson(journal.mapped()).at("state").at("playerState");
+            std::erase_if(saved, [](const auto& file) { return file.first.starts_with("books_progress/"); });
+            saved["pm"] = Json{{"diamonds", std::stoi(received.at("diamonds").get<std::string>())}}.dump();
+        }
 
         Launch();
         Play("until UILobby/ll1\ngone UISplashLoadingScreen\nnoerrors");
