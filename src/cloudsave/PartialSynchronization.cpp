@@ -88,8 +88,7 @@ Task<bool> ServerProfileHelperProxy::SendPartitalGameStateAndUpdateStateIdAsync(
         if (!localState_)
             localState_.emplace();
         localState_->Merge(state);
-        metadata->SetStateId(upload.successResult->stateId);
-        ServerProfileHelper::ForgetAnsweredRequest();
+        StoreStateId(upload.successResult->stateId);
         co_return true;
     }
 

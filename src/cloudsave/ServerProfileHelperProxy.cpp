@@ -52,10 +52,8 @@ Task<bool> ServerProfileHelperProxy::InitializeUserAndSynchronizeState() {
     // An upload that the service took just before the game was killed would otherwise pass for another device's.
     const auto metadata = GetGameStateMetadataProxy(facade);
     if (const auto stateId =
-            co_await ServerProfileHelper::RepeatUnansweredRequest(metadata->GetToken(), metadata->GetUserId())) {
-        metadata->SetStateId(*stateId);
-        ServerProfileHelper::ForgetAnsweredRequest();
-    }
+            co_await ServerProfileHelper::RepeatUnansweredRequest(metadata->GetToken(), metadata->GetUserId()))
+        StoreStateId(*stateId);
 
     const std::string storedId = GetPlayerPlaythroughProgressProxy(facade)->GetDeviceId();
     if (!storedId.empty() && storedId != deviceId_) {
@@ -165,8 +163,7 @@ Task<bool> ServerProfileHelperProxy::SendFullGameStateAndUpdateStateIdAsync() {
         co_return false;
     const OrvRestSetStateResult& answer = *upload.successResult;
     if (answer.ifBindOk) {
-        metadata->SetStateId(answer.ifBindOk->stateId);
-        ServerProfileHelper::ForgetAnsweredRequest();
+        StoreStateId(answer.ifBindOk->stateId);
         localState_ = std::move(state);
         co_return true;
     }
@@ -202,10 +199,14 @@ Task<bool> ServerProfileHelperProxy::SendConflictResolutionRequestAndUpdateState
         Tolva::LogError("ResolveSendStateConflict-Error:\n" + resolution.errorCode());
         co_return false;
     }
-    metadata->SetStateId(resolution.successResult->stateId);
-    ServerProfileHelper::ForgetAnsweredRequest();
+    StoreStateId(resolution.successResult->stateId);
     localState_ = std::move(state);
     co_return true;
+}
+
+void ServerProfileHelperProxy::StoreStateId(std::int64_t stateId) const {
+    GetGameStateMetadataProxy(facade)->SetStateId(stateId);
+    ServerProfileHelper::ForgetAnsweredRequest();
 }
 
 bool ServerProfileHelperProxy::ApplyState(const OrvRestLongUserState& state) {

@@ -57,6 +57,8 @@ private:
     Task<bool> SendFullGameStateAndUpdateStateIdAsync();
     Task<bool> SendConflictResolutionRequestAndUpdateStateIdAsync(std::string selectedKey, OrvPublicPlayerState state);
     bool ApplyState(const OrvRestLongUserState& state);
+    /// Stores the state id that the service answered, after which the request that it answers is forgotten.
+    void StoreStateId(std::int64_t stateId) const;
     bool CanHandleFullStates() const;
     void UpdateDeviceId() const;
     void UpdateLocalUser(const OrvRestInstallResult& user) const;

@@ -66,12 +66,11 @@ Task<std::uint64_t> RuntimeAssetManagementHelperProxy::DownloadAndSaveAssetBundl
     if (!FindLive(name)) {
         const auto version = CachedAssetBundle::Parse(name, entry.bundle.hash);
         AssetBundlePtr bundle;
-        if (environment_ != AssetBundleEnvironment::Local)
-            // On the first start, what the game ships would otherwise be downloaded while it is being copied.
-            co_await WhenEmbeddedBundleCached(name);
         if (environment_ == AssetBundleEnvironment::Local) {
             bundle = co_await BundleApiLocalServerHelper::GetAssetBundleAsync(entry.urlSuffix, version);
         } else {
+            // On the first start, what the game ships would otherwise be downloaded while it is being copied.
+            co_await WhenEmbeddedBundleCached(name);
             const std::string path = "/" + entry.bundle.platform + "/" + entry.urlSuffix;
             const AssetBundleRequestResult result = co_await ServerClient::Get().GetAssetBundleAsync(
                 name, config.bundleCloudRoot + path, version,

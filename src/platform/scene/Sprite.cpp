@@ -40,22 +40,17 @@ Sprite Sprite::DecodeWhenNeeded(std::string bytes, std::string name) {
     return sprite;
 }
 
-Task<Sprite> Sprite::DecodeAsync() const {
-    if (!isEncoded())
-        return CompletedWith(*this);
-    Sprite copy;
-    copy.data_ = data_->decodedCopy.lock();
-    return copy ? CompletedWith(copy) : DecodeCopy(data_);
-}
+Task<Sprite> Sprite::DecodeAsync() const { return Decoded(*this); }
 
-Task<Sprite> Sprite::CompletedWith(Sprite sprite) {
-    const CompletionSource<Sprite> done;
-    done.TrySetResult(std::move(sprite));
-    return done.task();
-}
-
-Task<Sprite> Sprite::DecodeCopy(std::shared_ptr<Data> source) {
+Task<Sprite> Sprite::Decoded(Sprite sprite) {
+    if (!sprite.isEncoded())
+        co_return sprite;
+    const std::shared_ptr<Data> source = sprite.data_;
+    // While some copy is alive, it is what is given.
     Sprite copy;
+    copy.data_ = source->decodedCopy.lock();
+    if (copy)
+        co_return copy;
     try {
         copy = co_await RunInBackground([bytes = source->encoded, name = source->name] { return Decode(bytes, name); });
     } catch (const std::exception& failure) {

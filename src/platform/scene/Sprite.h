@@ -49,8 +49,7 @@ private:
     struct Data;
     const Data& data() const;
     bool isEncoded() const;
-    static Task<Sprite> CompletedWith(Sprite sprite);
-    static Task<Sprite> DecodeCopy(std::shared_ptr<Data> source);
+    static Task<Sprite> Decoded(Sprite sprite);
 
     std::shared_ptr<Data> data_;
 };

@@ -10,26 +10,56 @@
 namespace moonvale {
 namespace {
 
+/// The directions of a paragraph's characters, in reading order.
+class Directions {
+public:
+    Directions(std::span<const FriBidiChar> characters, bool isRightToLeft)
+        : types_(characters.size()),
+          levels_(characters.size()),
+          direction_(isRightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR) {
+        if (characters.empty())
+            return;
+        const auto size = static_cast<FriBidiStrIndex>(characters.size());
+        std::vector<FriBidiBracketType> brackets(characters.size());
+        fribidi_get_bidi_types(characters.data(), size, types_.data());
+        fribidi_get_bracket_types(characters.data(), size, types_.data(), brackets.data());
+        std::ignore =
+            fribidi_get_par_embedding_levels_ex(types_.data(), brackets.data(), size, &direction_, levels_.data());
+    }
+
+    /// The characters of the line [start, end), by their index, in visual order. Each line is asked for once, since the
+    /// reordering settles its levels.
+    std::vector<FriBidiStrIndex> VisualOrder(std::size_t start, std::size_t end) {
+        if (start == end)
+            return {};
+        std::vector<FriBidiStrIndex> order(types_.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ignore = fribidi_reorder_line(
+            FRIBIDI_FLAGS_DEFAULT, types_.data(), static_cast<FriBidiStrIndex>(end - start),
+            static_cast<FriBidiStrIndex>(start), direction_, levels_.data(), nullptr, order.data());
+        return {order.begin() + static_cast<std::ptrdiff_t>(start), order.begin() + static_cast<std::ptrdiff_t>(end)};
+    }
+
+    const std::vector<FriBidiCharType>& types() const { return types_; }
+    const std::vector<FriBidiLevel>& levels() const { return levels_; }
+
+private:
+    std::vector<FriBidiCharType> types_;
+    std::vector<FriBidiLevel> levels_;
+    FriBidiParType direction_;
+};
+
 /// One paragraph with its letters joined, still in reading order.
 class Paragraph {
 public:
     Paragraph(std::u32string_view characters, std::span<const TextStyle> styles, bool isRightToLeft)
-        : shaped_(characters.begin(), characters.end()),
-          styles_(styles),
-          types_(size()),
-          levels_(size()),
-          direction_(isRightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR) {
+        : shaped_(characters.begin(), characters.end()), styles_(styles), directions_(shaped_, isRightToLeft) {
         if (characters.empty())
             return;
-        std::vector<FriBidiBracketType> brackets(size());
         std::vector<FriBidiArabicProp> joining(size());
-        fribidi_get_bidi_types(shaped_.data(), size(), types_.data());
-        fribidi_get_bracket_types(shaped_.data(), size(), types_.data(), brackets.data());
-        std::ignore =
-            fribidi_get_par_embedding_levels_ex(types_.data(), brackets.data(), size(), &direction_, levels_.data());
         fribidi_get_joining_types(shaped_.data(), size(), joining.data());
-        fribidi_join_arabic(types_.data(), size(), levels_.data(), joining.data());
-        fribidi_shape(Flags, levels_.data(), size(), joining.data(), shaped_.data());
+        fribidi_join_arabic(directions_.types().data(), size(), directions_.levels().data(), joining.data());
+        fribidi_shape(Flags, directions_.levels().data(), size(), joining.data(), shaped_.data());
     }
 
     void AppendLine(std::size_t start, std::size_t end, StyledText& result) {
@@ -37,12 +67,7 @@ public:
             --end;
         if (start == end)
             return;
-        std::vector<FriBidiStrIndex> order(size());
-        std::iota(order.begin(), order.end(), 0);
-        std::ignore = fribidi_reorder_line(Flags, types_.data(), static_cast<FriBidiStrIndex>(end - start),
-                                           static_cast<FriBidiStrIndex>(start), direction_, levels_.data(), nullptr,
-                                           order.data());
-        for (const FriBidiStrIndex source : std::span(order).subspan(start, end - start))
+        for (const FriBidiStrIndex source : directions_.VisualOrder(start, end))
             if (!IsSpent(source))
                 result.Append(shaped_[source], styles_[source]);
     }
@@ -54,15 +79,13 @@ private:
 
     /// The gap that a ligature leaves, or a direction control that has done its work.
     bool IsSpent(FriBidiStrIndex index) const {
-        return shaped_[index] == FRIBIDI_CHAR_FILL || FRIBIDI_IS_EXPLICIT(types_[index]) ||
-               FRIBIDI_IS_ISOLATE(types_[index]);
+        const FriBidiCharType type = directions_.types()[index];
+        return shaped_[index] == FRIBIDI_CHAR_FILL || FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type);
     }
 
     std::vector<FriBidiChar> shaped_;
     std::span<const TextStyle> styles_;
-    std::vector<FriBidiCharType> types_;
-    std::vector<FriBidiLevel> levels_;
-    FriBidiParType direction_;
+    Directions directions_;
 };
 
 }  // namespace
@@ -84,25 +107,11 @@ bool ReadsRightToLeft(const StyledText& text) {
 std::vector<int> ReadingOrder(std::u32string_view visualLine, bool isRightToLeft) {
     // Reordering a line that is already in visual order gives it back in reading order, as long as its runs are plain
     // words, digits and punctuation; a shaped line holds nothing else.
-    const auto size = static_cast<FriBidiStrIndex>(visualLine.size());
     const std::vector<FriBidiChar> characters(visualLine.begin(), visualLine.end());
-    std::vector<FriBidiCharType> types(visualLine.size());
-    std::vector<FriBidiBracketType> brackets(visualLine.size());
-    std::vector<FriBidiLevel> levels(visualLine.size());
-    std::vector<FriBidiStrIndex> order(visualLine.size());
-    std::iota(order.begin(), order.end(), 0);
-    FriBidiParType direction = isRightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
-    if (size > 0) {
-        fribidi_get_bidi_types(characters.data(), size, types.data());
-        fribidi_get_bracket_types(characters.data(), size, types.data(), brackets.data());
-        std::ignore =
-            fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), size, &direction, levels.data());
-        std::ignore = fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), size, 0, direction, levels.data(),
-                                           nullptr, order.data());
-    }
-    std::vector<int> places(visualLine.size());
-    for (int place = 0; place < size; ++place)
-        places[order[place]] = place;
+    const std::vector<FriBidiStrIndex> order = Directions(characters, isRightToLeft).VisualOrder(0, characters.size());
+    std::vector<int> places(order.size());
+    for (std::size_t place = 0; place < order.size(); ++place)
+        places[static_cast<std::size_t>(order[place])] = static_cast<int>(place);
     return places;
 }
 

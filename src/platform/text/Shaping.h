@@ -17,10 +17,10 @@ bool ReadsRightToLeft(const StyledText& text);
 /// and keep their diacritics, digits and Latin words keep their order, and every character keeps its style. The text
 /// is cut at `lineStarts` (ascending) and at its own line feeds; the result holds those lines, each in visual order,
 /// between line feeds.
+StyledText ShapeIntoVisualOrder(const StyledText& text, std::span<const std::size_t> lineStarts);
+
 /// For one line in visual order: the place in reading order of each of its characters. A Latin name in an Arabic line
 /// is read from its first letter, though the line is read from the right.
 std::vector<int> ReadingOrder(std::u32string_view visualLine, bool isRightToLeft);
-
-StyledText ShapeIntoVisualOrder(const StyledText& text, std::span<const std::size_t> lineStarts);
 
 }  // namespace moonvale

@@ -38,8 +38,7 @@ Item {
             width: parent.width
             height: Math.min(330 + shop.extra / 8, 364)
             horizontal: true
-            // Right to left, the first pack stands at the right and the row starts there.
-            content.layoutDirection: Theme.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+            // Right to left, the row starts at its first pack, on the right.
             contentX: Theme.rightToLeft ? contentWidth - width : 0
             spacing: 18
             content { leftPadding: Theme.margin; rightPadding: Theme.margin; topPadding: 22 }

@@ -16,7 +16,6 @@ Item {
         horizontal: true
         spacing: 16
         content.padding: 22
-        content.layoutDirection: Theme.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
     }
     component TabBand: LookWindowBottomBgImage {
         anchors.fill: parent

@@ -22,6 +22,8 @@ Flickable {
         objectName: "content"
         width: list.horizontal ? implicitWidth : list.width
         columns: list.horizontal ? 10000 : 1
+        // A row reads in the language's direction: right to left, its first item stands at the right.
+        layoutDirection: list.horizontal && Theme.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
         spacing: Theme.spacing
     }
 }
