@@ -46,8 +46,16 @@ Task<KelRequestResult<T>> Post(std::string path, MultipartFormDataContent fields
         MultipartFormDataContent().ClientVersion(config->prettifiedVersion()).RequestId(requestId).Add(fields));
 }
 
-bool GivesStateId(const OrvRestOkSendState&) { return true; }
-bool GivesStateId(const OrvRestSetStateResult& answer) { return answer.ifBindOk.has_value(); }
+/// The id of the state that an answer leaves; none when the upload met a conflict.
+std::optional<std::int64_t> StateIdOf(const OrvRestOkSendState& answer) { return answer.stateId; }
+std::optional<std::int64_t> StateIdOf(const OrvRestSetStateResult& answer) {
+    return answer.ifBindOk ? std::optional(answer.ifBindOk->stateId) : std::nullopt;
+}
+
+template <class T>
+std::optional<std::int64_t> StateIdLeftBy(const KelRequestResult<T>& result) {
+    return result.isSuccess() ? StateIdOf(*result.successResult) : std::nullopt;
+}
 
 /// Only the service's own refusals say that nothing has changed; after anything else the outcome is unknown.
 bool IsAnswered(const KelServerError& error) {
@@ -67,7 +75,7 @@ Task<KelRequestResult<T>> PostKept(UnansweredRequest request, std::string token)
     for (const auto& [name, value] : request.fields)
         form.TextParameter(name, value);
     auto result = co_await Post<T>(request.path, std::move(form), request.requestId);
-    if (result.isSuccess() ? !GivesStateId(*result.successResult) : IsAnswered(*result.error))
+    if (result.isSuccess() ? !StateIdOf(*result.successResult) : IsAnswered(*result.error))
         ServerProfileHelper::ForgetAnsweredRequest();
     co_return result;
 }
@@ -126,16 +134,9 @@ Task<std::optional<std::int64_t>> ServerProfileHelper::RepeatUnansweredRequest(s
     }
     // The service answers a repeated request id as it did the first time; one that never arrived is made now, and
     // the local files have moved on from it at most.
-    if (request->path == "/sync/setState") {
-        const auto result = co_await PostKept<OrvRestSetStateResult>(std::move(*request), std::move(token));
-        if (result.isSuccess() && result.successResult->ifBindOk)
-            co_return result.successResult->ifBindOk->stateId;
-    } else {
-        const auto result = co_await PostKept<OrvRestOkSendState>(std::move(*request), std::move(token));
-        if (result.isSuccess())
-            co_return result.successResult->stateId;
-    }
-    co_return std::nullopt;
+    if (request->path == "/sync/setState")
+        co_return StateIdLeftBy(co_await PostKept<OrvRestSetStateResult>(std::move(*request), std::move(token)));
+    co_return StateIdLeftBy(co_await PostKept<OrvRestOkSendState>(std::move(*request), std::move(token)));
 }
 
 }  // namespace moonvale

@@ -47,10 +47,10 @@ Task<bool> ServerProfileHelperProxy::InitializeUserAndSynchronizeStateAsync() {
 }
 
 Task<bool> ServerProfileHelperProxy::InitializeUserAndSynchronizeState() {
-    if (GetGameStateMetadataProxy(facade)->GetToken().empty())
+    const auto metadata = GetGameStateMetadataProxy(facade);
+    if (metadata->GetToken().empty())
         co_return co_await InstallAndSynchronizeAsync();
     // An upload that the service took just before the game was killed would otherwise pass for another device's.
-    const auto metadata = GetGameStateMetadataProxy(facade);
     if (const auto stateId =
             co_await ServerProfileHelper::RepeatUnansweredRequest(metadata->GetToken(), metadata->GetUserId()))
         StoreStateId(*stateId);

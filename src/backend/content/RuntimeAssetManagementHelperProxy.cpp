@@ -158,22 +158,17 @@ KelDtoClientBundlesInfo RuntimeAssetManagementHelperProxy::GetBundlesInfo(
 }
 
 Task<> RuntimeAssetManagementHelperProxy::CacheEmbeddedBundles() {
-    const CompletionSource<> listed;
-    embeddedBundlesListed_ = listed.task();
-    std::exception_ptr failure;
-    try {
-        const auto hashes = co_await BundleApiLocalServerHelper::GetEmbeddedBundlesHashMapAsync();
-        if (hashes.empty())
-            Tolva::LogWarning("embeddedHashMap is null or empty");
-        for (const auto& [name, hash] : hashes)
-            embeddedBundleCopies_[name] = CacheEmbeddedBundle(WebRequest::GetAssetBundleFromFile(
-                BundleApiLocalServerHelper::GetLocalStreamingBundlePath(name), CachedAssetBundle::Parse(name, hash)));
-    } catch (const std::exception&) {
-        failure = std::current_exception();
-    }
-    listed.TrySetResult();
-    if (failure)
-        std::rethrow_exception(failure);
+    embeddedBundlesListed_ = StartCopyingEmbeddedBundles();
+    co_await embeddedBundlesListed_;
+}
+
+Task<> RuntimeAssetManagementHelperProxy::StartCopyingEmbeddedBundles() {
+    const auto hashes = co_await BundleApiLocalServerHelper::GetEmbeddedBundlesHashMapAsync();
+    if (hashes.empty())
+        Tolva::LogWarning("embeddedHashMap is null or empty");
+    for (const auto& [name, hash] : hashes)
+        embeddedBundleCopies_[name] = CacheEmbeddedBundle(WebRequest::GetAssetBundleFromFile(
+            BundleApiLocalServerHelper::GetLocalStreamingBundlePath(name), CachedAssetBundle::Parse(name, hash)));
 }
 
 Task<> RuntimeAssetManagementHelperProxy::WhenEmbeddedBundleCached(std::string bundleId) const {

@@ -64,6 +64,8 @@ public:
 private:
     Task<std::uint64_t> DownloadAndSaveAssetBundle(BundleCallback callback, ConfigServerData config,
                                                    KelDtoServer2ClientBundle entry);
+    /// Reads the list of shipped packages and starts copying each into the cache.
+    Task<> StartCopyingEmbeddedBundles();
     Task<> CacheEmbeddedBundle(std::shared_ptr<IWebRequest> request);
     /// Ends when no copy of this shipped package into the cache is under way.
     Task<> WhenEmbeddedBundleCached(std::string bundleId) const;
@@ -73,7 +75,7 @@ private:
     /// An entry stays when its package is unloaded, and then counts as absent.
     std::map<std::string, AssetBundlePtr> probablyLoadedAssetBundles_;
     std::vector<std::shared_ptr<IWebRequest>> cacheEmbeddedBundleRequests_;
-    /// Ends when the list of shipped packages has been read and each copy has started.
+    /// Ends, or fails, when the list of shipped packages has been read and each copy has started.
     Task<> embeddedBundlesListed_;
     std::map<std::string, Task<>> embeddedBundleCopies_;
 };

@@ -38,8 +38,8 @@ Item {
             width: parent.width
             height: Math.min(330 + shop.extra / 8, 364)
             horizontal: true
-            // Right to left, the row starts at its first pack, on the right.
-            contentX: Theme.rightToLeft ? contentWidth - width : 0
+            // The row opens at its first pack, which stands at the right when it reads from there.
+            contentX: startsAtRight ? contentWidth - width : 0
             spacing: 18
             content { leftPadding: Theme.margin; rightPadding: Theme.margin; topPadding: 22 }
         }

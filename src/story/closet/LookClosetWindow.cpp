@@ -234,10 +234,7 @@ void LookClosetWindow::OnToggleSelected(const std::string& toggleId) {
 
 void LookClosetWindow::ScrollToFirstOption() const {
     scrollRect_.LayOutNow();
-    // Right to left, the first option stands at the far end of the row.
-    const bool fromTheRight =
-        activeIcons_.size() > 1 && activeIcons_.front().position().x > activeIcons_.back().position().x;
-    scrollRect_.SetNormalizedPosition({fromTheRight ? 1.f : 0.f, 0});
+    scrollRect_.ScrollToStart();
 }
 
 void LookClosetWindow::SelectFirstOption() {

@@ -11,6 +11,8 @@ Flickable {
     property alias columns: grid.columns
     property alias spacing: grid.spacing
     property alias content: grid
+    // A row reads in the language's direction: right to left, its first item stands at the right.
+    readonly property bool startsAtRight: horizontal && Theme.rightToLeft
 
     clip: true
     flickableDirection: horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
@@ -22,8 +24,7 @@ Flickable {
         objectName: "content"
         width: list.horizontal ? implicitWidth : list.width
         columns: list.horizontal ? 10000 : 1
-        // A row reads in the language's direction: right to left, its first item stands at the right.
-        layoutDirection: list.horizontal && Theme.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+        layoutDirection: list.startsAtRight ? Qt.RightToLeft : Qt.LeftToRight
         spacing: Theme.spacing
     }
 }
