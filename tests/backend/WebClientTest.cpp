@@ -54,9 +54,9 @@ TEST_F(WebClient, RetriesWhatMayPassAndNothingElse) {
         Inject(std::string(fault) + " /remoteConfig always");
         EXPECT_THAT([&] { Await(Get()); }, ThrowsMessage<WebRequestException>(StartsWith(
                                                "Request failed to complete successfully. Server error message:\n")));
-        // The client's own attempts are counted by its warnings. When a kept-alive connection closes before the
-        // head of its answer has been read, the network layer may send that request once more by itself, so the
-        // server can see one more of the faults that close the connection.
+        // The client's own attempts are counted by its warnings. When a connection closes before the head of its
+        // answer has been read, the network layer may send that request once more by itself, so the server can see
+        // one more of the faults that close the connection.
         const bool mayBeResent = std::string_view(fault) == "drop" || std::string_view(fault) == "cut";
         EXPECT_THAT(TakeRequests("/remoteConfig"), SizeIs(AllOf(Ge(attempts), Le(attempts + (mayBeResent ? 1 : 0)))));
         EXPECT_THAT(TakeLog(LogLevel::Warning), SizeIs(attempts == 1 ? 0 : 5));
@@ -111,7 +111,7 @@ TEST_F(WebClient, AlternatesContentServersAndThenPrefersTheOneThatWorks) {
 
     Inject("drop /content/ always");
     EXPECT_TRUE(Await(Download("available_languages")).IsSuccess);
-    // The network layer may send the first dropped request once more by itself on a kept-alive connection.
+    // The network layer may send a dropped request once more by itself.
     EXPECT_THAT(ServersAsked(), AnyOf("PPA", "PPPA"));
     EXPECT_TRUE(Await(Download("all_presented_books")).IsSuccess);
     EXPECT_EQ(ServersAsked(), "A");
