@@ -34,6 +34,7 @@ public:
 class StateFile : public testing::Test {
 protected:
     StateFile() { Device::Configure({.home = home.path()}); }
+    ~StateFile() override { FileHandling::SetBeforeDiskChange({}); }
 
     TemporaryFolder home;
     std::filesystem::path file = home / "data/folder/purse";
@@ -128,6 +129,65 @@ TEST_F(StateFile, ATransactionLeavesAllOfItsChangesOrNone) {
     purse.Reset();
     FileTransaction::FinishInterrupted();
     EXPECT_EQ(PurseProxy().data.coins, 5);
+}
+
+TEST_F(StateFile, ATransactionThatEndsByAnExceptionWritesNothingAndTakesItsRecordsBack) {
+    PurseProxy purse;
+    const auto receipt = home / "data/receipt";
+    const auto refuse = [](const char* why) { throw std::runtime_error(why); };
+    try {
+        const FileTransaction purchase;
+        purse.data.coins = 1;
+        purse.Save();
+        try {
+            const FileTransaction nested;
+            purse.data.coins = 0;
+            purse.Save();
+            FileHandling::SaveObjectToFile(receipt, PurseVO{4});
+            refuse("the nested one fails");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(purse.data.coins, 1);
+        EXPECT_FALSE(FileHandling::CreateObjectFromFileIfExists<PurseVO>(receipt));
+        FileHandling::SaveObjectToFile(receipt, PurseVO{3});
+        refuse("then the outer one");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(purse.data.coins, 5);
+    EXPECT_EQ(PurseProxy().data.coins, 5);
+    EXPECT_FALSE(std::filesystem::exists(receipt));
+    EXPECT_FALSE(std::filesystem::exists(home / "data/transaction"));
+}
+
+TEST_F(StateFile, ChangesThatCouldNotAllBeWrittenWaitAndReachTheDiskBeforeAnyLaterOne) {
+    PurseProxy purse;
+    const auto before = ReadFile(file);
+    const auto receipt = home / "data/receipt";
+    const auto later = home / "data/later";
+    bool full = false;
+    FileHandling::SetBeforeDiskChange([&](const std::filesystem::path& path) {
+        if (full && path.filename() != "transaction")
+            throw std::runtime_error("The disk is full");
+    });
+    full = true;
+    {
+        const FileTransaction purchase;
+        purse.data.coins = 1;
+        purse.Save();
+        FileHandling::SaveObjectToFile(receipt, PurseVO{4});
+    }
+    FileHandling::SaveObjectToFile(later, PurseVO{7});
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_FALSE(std::filesystem::exists(later));
+    EXPECT_EQ(PurseProxy().data.coins, 1) << "reads see what waits";
+
+    full = false;
+    purse.data.coins = 2;
+    purse.Save();
+    EXPECT_EQ(FileHandling::CreateObjectFromFileIfExists<PurseVO>(receipt)->coins, 4);
+    EXPECT_EQ(FileHandling::CreateObjectFromFileIfExists<PurseVO>(later)->coins, 7);
+    EXPECT_EQ(ReadFile(file), Base64Encode(R"({"coins":2})"));
+    EXPECT_FALSE(std::filesystem::exists(home / "data/transaction"));
 }
 
 }  // namespace

@@ -12,14 +12,17 @@ namespace moonvale {
 namespace {
 
 int failures = 0;
+std::function<void(const std::filesystem::path&)> beforeDiskChange;
 
-void ReportFailureOf(const std::function<void()>& operation) {
+bool ReportFailureOf(const std::function<void()>& operation) {
     try {
         operation();
+        return true;
     } catch (const std::exception& failure) {
         ++failures;
         Tolva::LogError(failure.what());
         CrashReporter::LogException(failure);
+        return false;
     }
 }
 
@@ -40,12 +43,11 @@ void FileHandling::SaveJson(const std::filesystem::path& path, const Json& json,
 
 void FileHandling::LoadJson(const std::filesystem::path& path, bool decode,
                             const std::function<void(const Json&)>& read) {
-    const auto* held = FileTransaction::heldBack_;
-    const bool isHeld = held && held->contains(path);
-    if (std::error_code ignored; isHeld ? !held->at(path) : !std::filesystem::exists(path, ignored))
+    const auto* unwritten = FileTransaction::Unwritten(path);
+    if (std::error_code ignored; unwritten ? !*unwritten : !std::filesystem::exists(path, ignored))
         return;
     try {
-        const auto text = isHeld ? *held->at(path) : ReadFile(path);
+        const auto text = unwritten ? **unwritten : ReadFile(path);
         const auto json = ParseJson(decode ? Base64Decode(text) : text);
         if (json.is_null())
             throw JsonShapeError("It holds no record");
@@ -60,17 +62,33 @@ void FileHandling::LoadJson(const std::filesystem::path& path, bool decode,
 
 void FileHandling::CreateDirectoryIfDoesntExistAndWriteAllText(const std::filesystem::path& filename,
                                                                std::string_view contents) {
-    if (auto* held = FileTransaction::heldBack_)
-        (*held)[filename] = contents;
-    else if (!Device::isPersistentDataErased())
-        ReportFailureOf([&] { WriteFileAtomically(filename, contents); });
+    Change(filename, std::string(contents));
 }
 
-void FileHandling::DeleteFileIfExists(const std::filesystem::path& path) {
+void FileHandling::DeleteFileIfExists(const std::filesystem::path& path) { Change(path, std::nullopt); }
+
+void FileHandling::Change(const std::filesystem::path& path, std::optional<std::string> content) {
     if (auto* held = FileTransaction::heldBack_)
-        (*held)[path].reset();
+        (*held)[path] = std::move(content);
     else
-        ReportFailureOf([&] { std::filesystem::remove(path); });
+        FileTransaction::Commit({{path, std::move(content)}});
+}
+
+bool FileHandling::ChangeNow(const std::filesystem::path& path, const std::optional<std::string>& content) {
+    if (Device::isPersistentDataErased())
+        return true;
+    return ReportFailureOf([&] {
+        if (beforeDiskChange)
+            beforeDiskChange(path);
+        if (content)
+            WriteFileAtomically(path, *content);
+        else
+            std::filesystem::remove(path);
+    });
+}
+
+void FileHandling::SetBeforeDiskChange(std::function<void(const std::filesystem::path&)> check) {
+    beforeDiskChange = std::move(check);
 }
 
 int FileHandling::failureCount() { return failures; }

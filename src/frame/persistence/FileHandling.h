@@ -34,10 +34,20 @@ public:
     /// How many writes and deletions have failed so far, for a caller that must know whether all of its own succeeded.
     static int failureCount();
 
+    /// Runs before each write or deletion of a state file reaches the disk; what it throws is the failure of that
+    /// write. Lets a test fill the disk, or stop the game, at any write it chooses.
+    static void SetBeforeDiskChange(std::function<void(const std::filesystem::path&)> check);
+
     /// A long path as its root, "..." and its end.
     static std::string TrimPath(const std::string& path, std::size_t maxSymbols);
 
 private:
+    friend class FileTransaction;
+
+    /// Holds the change back inside a transaction, else hands it to the disk.
+    static void Change(const std::filesystem::path& path, std::optional<std::string> content);
+    /// Writes, or deletes when there is no content. False when it failed, which has been logged and reported.
+    static bool ChangeNow(const std::filesystem::path& path, const std::optional<std::string>& content);
     static void SaveJson(const std::filesystem::path& path, const Json& json, bool encode, bool prettyPrint);
     static void LoadJson(const std::filesystem::path& path, bool decode, const std::function<void(const Json&)>& read);
 };

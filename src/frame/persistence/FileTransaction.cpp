@@ -1,5 +1,8 @@
 #include "frame/persistence/FileTransaction.h"
 
+#include <exception>
+
+#include "frame/common/Tolva.h"
 #include "frame/persistence/FileHandling.h"
 #include "platform/device/Device.h"
 
@@ -13,6 +16,7 @@ struct Change {
 };
 BOOST_DESCRIBE_STRUCT(Change, (), (file, content))
 
+/// What a transaction changes, written before any of it, so that the next start can complete it.
 struct Journal {
     std::vector<Change> changes;
 };
@@ -20,41 +24,108 @@ BOOST_DESCRIBE_STRUCT(Journal, (), (changes))
 
 std::filesystem::path JournalPath() { return Device::persistentDataPath() / "transaction"; }
 
-void Apply(const Journal& journal) {
-    for (const auto& [file, content] : journal.changes) {
-        const auto path = Device::persistentDataPath() / file;
-        if (content)
-            FileHandling::CreateDirectoryIfDoesntExistAndWriteAllText(path, *content);
-        else
-            FileHandling::DeleteFileIfExists(path);
-    }
-    // Even after a failed write: replayed at the next start, the journal would undo whatever was saved since.
-    FileHandling::DeleteFileIfExists(JournalPath());
-}
-
 }  // namespace
 
-FileTransaction::FileTransaction() {
-    if (!heldBack_)
+FileTransaction::FileTransaction() : outer_(innermost_), exceptions_(std::uncaught_exceptions()) {
+    if (heldBack_)
+        savepoint_ = *heldBack_;
+    else
         heldBack_ = &changes_;
+    innermost_ = this;
 }
 
 FileTransaction::~FileTransaction() {
-    if (heldBack_ != &changes_)
-        return;
-    heldBack_ = nullptr;
+    innermost_ = outer_;
+    const bool abandoned = std::uncaught_exceptions() > exceptions_;
+    if (abandoned) {
+        if (savepoint_)
+            *heldBack_ = std::move(*savepoint_);
+        else
+            changes_.clear();
+    }
+    if (heldBack_ == &changes_) {
+        heldBack_ = nullptr;
+        Commit(std::move(changes_));
+    }
+    if (abandoned)
+        Abandon();
+    else if (outer_)
+        std::ranges::move(restores_, std::back_inserter(outer_->restores_));
+}
 
-    Journal journal;
-    for (auto& [path, content] : changes_)
-        journal.changes.push_back({path.lexically_relative(Device::persistentDataPath()), std::move(content)});
-    if (journal.changes.size() > 1)
-        FileHandling::SaveObjectToFile(JournalPath(), journal, false);
-    Apply(journal);
+void FileTransaction::OnAbandoned(std::weak_ptr<void> owner, std::function<void()> restore) {
+    if (innermost_)
+        innermost_->restores_.push_back({std::move(owner), std::move(restore)});
+}
+
+void FileTransaction::Abandon() {
+    // This runs while an exception unwinds: whatever a restore throws must end here.
+    for (const auto& [owner, run] : restores_) {
+        if (owner.expired())
+            continue;
+        try {
+            run();
+        } catch (const std::exception& failure) {
+            Tolva::LogError(failure.what());
+        }
+    }
+}
+
+void FileTransaction::Commit(Changes changes) {
+    if (changes.empty())
+        return;
+    if (waiting_.empty() && changes.size() == 1) {
+        const auto& [path, content] = *changes.begin();
+        FileHandling::ChangeNow(path, content);
+        return;
+    }
+    for (auto& [path, content] : changes)
+        waiting_.insert_or_assign(path, std::move(content));
+    journalled_ = false;
+    TryWriteWaiting();
+}
+
+bool FileTransaction::TryWriteWaiting() {
+    if (waiting_.empty())
+        return true;
+    if (waiting_.size() > 1 && !journalled_) {
+        Journal journal;
+        for (const auto& [path, content] : waiting_)
+            journal.changes.push_back({path.lexically_relative(Device::persistentDataPath()).string(), content});
+        journalled_ = FileHandling::ChangeNow(JournalPath(), DumpJson(ToJson(journal, JsonForm::File)));
+        if (!journalled_)
+            return false;
+    }
+    for (const auto& [path, content] : waiting_)
+        if (!FileHandling::ChangeNow(path, content))
+            return false;
+    // A journal left behind would, at the next start, undo whatever was saved after it.
+    if (journalled_ && !FileHandling::ChangeNow(JournalPath(), std::nullopt))
+        return false;
+    waiting_.clear();
+    journalled_ = false;
+    return true;
+}
+
+const std::optional<std::string>* FileTransaction::Unwritten(const std::filesystem::path& path) {
+    if (heldBack_)
+        if (const auto held = heldBack_->find(path); held != heldBack_->end())
+            return &held->second;
+    const auto waiting = waiting_.find(path);
+    return waiting == waiting_.end() ? nullptr : &waiting->second;
 }
 
 void FileTransaction::FinishInterrupted() {
-    if (const auto journal = FileHandling::CreateObjectFromFileIfExists<Journal>(JournalPath(), std::nullopt, false))
-        Apply(*journal);
+    // What waited in a process that has ended is gone with it, as after a kill.
+    waiting_.clear();
+    journalled_ = false;
+    const auto journal = FileHandling::CreateObjectFromFileIfExists<Journal>(JournalPath(), std::nullopt, false);
+    if (!journal)
+        return;
+    for (const auto& [file, content] : journal->changes)
+        waiting_.insert_or_assign(Device::persistentDataPath() / file, content);
+    journalled_ = true;
+    TryWriteWaiting();
 }
 
 }  // namespace moonvale

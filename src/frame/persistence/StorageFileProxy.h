@@ -4,6 +4,7 @@
 
 #include "frame/hub/Proxy.h"
 #include "frame/persistence/FileHandling.h"
+#include "frame/persistence/FileTransaction.h"
 #include "platform/device/Device.h"
 #include "platform/json/RecordRef.h"
 
@@ -66,7 +67,18 @@ protected:
     virtual void OnLoaded() {}
 
     bool IsDataExistsInStorage() const { return std::filesystem::exists(GetFilePath()); }
-    void SaveDataToStorage() const { FileHandling::SaveObjectToFile(GetFilePath(), this->data, Encoded()); }
+
+    void SaveDataToStorage() {
+        FileTransaction::OnAbandoned(this->lifetime(), [this] { RereadAfterAbandonedTransaction(); });
+        FileHandling::SaveObjectToFile(GetFilePath(), this->data, Encoded());
+    }
+
+private:
+    /// Takes back what the record was when it was last kept, without the hooks: nothing new has been loaded or saved.
+    void RereadAfterAbandonedTransaction() {
+        auto stored = FileHandling::CreateObjectFromFileIfExists<T>(GetFilePath(), std::nullopt, Encoded());
+        this->data = stored ? std::move(*stored) : OnCreateDefault();
+    }
 };
 
 }  // namespace moonvale

@@ -12,13 +12,15 @@ namespace {
 
 constexpr int FirstChapter = BookProgressCurrentChapterVO::FirstChapter;
 
-void RewindTo(const LobbyBook& book, int chapter) {
-    auto& progress = book->chapterProgress;
+void Rewind(BookProgressCurrentChapterVO& progress, int chapter) {
     progress.chapterNumber = chapter;
     progress.hasAlreadyStarted = false;
     progress.hasCompleted = false;
-    BookProgressUtility::SetStoryStateFor(book->fullId(), std::nullopt, std::nullopt);
-    BookProgressUtility::SetChapterProgressFor(book->fullId(), progress);
+}
+
+void SaveRewound(const LobbyBookDataVO& book) {
+    BookProgressUtility::SetStoryStateFor(book.fullId(), std::nullopt, std::nullopt);
+    BookProgressUtility::SetChapterProgressFor(book.fullId(), book.chapterProgress);
 }
 
 void RewindLook(PlayerOverallDataProxy& player, const ChapterManifest& manifest) {
@@ -30,44 +32,53 @@ void RewindLook(PlayerOverallDataProxy& player, const ChapterManifest& manifest)
 }  // namespace
 
 void ResetBookCommand::Execute(const Notification&) {
-    const FileTransaction reset;
     const auto previewing = GetCurrentlyPreviewingBookProxy(facade);
     const auto manifest = previewing->chapterManifest();
     const auto lobby = GetLoadedLobbyBooksProxy(facade);
     const auto book = lobby->GetDataForBookIdOrNull(manifest.GetFullId());
     const auto player = GetPlayerOverallDataProxy(facade);
 
-    RewindTo(book, FirstChapter);
-    RefreshCurrentChapter(facade, *book);
-    previewing->SetChapterManifest(book->chapterManifest.value());
+    // A book whose first chapter cannot be found stays as it is, in memory as on the disk.
+    LobbyBookDataVO rewound = *book;
+    Rewind(rewound.chapterProgress, FirstChapter);
+    RefreshCurrentChapter(facade, rewound);
+    const ChapterManifest first = rewound.chapterManifest.value();
+
+    {
+        const FileTransaction reset;
+        *book = std::move(rewound);
+        SaveRewound(*book);
+        player->ResetForChapterManifest(manifest);
+        RewindLook(*player, manifest);
+        player->Save(manifest);
+    }
+    previewing->SetChapterManifest(first);
     lobby->ReplaceDataForBookId(book->bookManifest, book);
-    player->ResetForChapterManifest(manifest);
     SendNotification(OnBookReset, manifest);
     SendNotification(AnalyticsRestartBook, manifest);
-
-    RewindLook(*player, manifest);
-    player->Save(manifest);
     player->NotifyPlayerDataChanged();
     SendNotification(SynchronizeGameState, SynchronizationRequestConfig::Important(book->fullId()));
 }
 
 void ResetChapterCommand::Execute(const Notification&) {
-    const FileTransaction reset;
     const auto manifest = GetCurrentlyPreviewingBookProxy(facade)->chapterManifest();
     const auto lobby = GetLoadedLobbyBooksProxy(facade);
     const auto book = lobby->GetDataForBookIdOrNull(manifest.GetFullId());
     const auto player = GetPlayerOverallDataProxy(facade);
 
-    RewindTo(book, book->chapterProgress.chapterNumber);
+    {
+        const FileTransaction reset;
+        Rewind(book->chapterProgress, book->chapterProgress.chapterNumber);
+        SaveRewound(*book);
+        RewindLook(*player, manifest);
+        if (manifest.chapterNumber == FirstChapter)
+            player->data.ClearChapterVariables();
+        else
+            player->data.LoadChapterResetVariables();
+        player->Save(manifest);
+    }
     lobby->ReplaceDataForBookId(book->bookManifest, book);
     SendNotification(OnChapterReset, manifest);
-
-    RewindLook(*player, manifest);
-    if (manifest.chapterNumber == FirstChapter)
-        player->data.ClearChapterVariables();
-    else
-        player->data.LoadChapterResetVariables();
-    player->Save(manifest);
     player->NotifyPlayerDataChanged();
     SendNotification(AnalyticsRestartChapter, manifest);
     SendNotification(SynchronizeGameState, SynchronizationRequestConfig::Important(book->fullId()));

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "cloudsave/CloudSaveTopics.h"
+#include "frame/persistence/FileTransaction.h"
 #include "lobby/localization/LocalizationExtensions.h"
 #include "lobby/localization/RTLTextExtension.h"
 #include "meta/achievements/AchievementSprites.h"
@@ -57,6 +58,7 @@ void AchievementRewardWindowMediator::ClaimNoAds() {
     GetRewardAnimationMediator(facade)->FadeIn(Guard([this, reward, type = achievementType_] {
         const auto wallet = GetPlayerMonetaryDataProxy(facade);
         const int before = wallet->totalDiamonds();
+        const FileTransaction claim;
         wallet->AddDiamonds(reward);
         GetRewardAnimationMediator(facade)->ShowReward(before, wallet->totalDiamonds());
         OnPaid(type, false);

@@ -2,6 +2,7 @@
 
 #include "backend/config/TimeServerProxy.h"
 #include "cloudsave/CloudSaveTopics.h"
+#include "frame/persistence/FileTransaction.h"
 #include "frame/windows/messages/CustomMessageWindow.h"
 #include "lobby/startup/EnvironmentProxy.h"
 #include "meta/quests/DailyQuestRewardWindow.h"
@@ -144,6 +145,7 @@ void DailyQuestsProxy::GetQuestReward(const std::string& type, bool withAd) {
     GetRewardAnimationMediator(facade)->FadeIn(Guard([=, this] {
         const auto wallet = GetPlayerMonetaryDataProxy(facade);
         const int before = wallet->totalDiamonds();
+        const FileTransaction claim;
         wallet->AddDiamonds(reward);
         GetRewardAnimationMediator(facade)->ShowReward(before, wallet->totalDiamonds());
         onPaid();

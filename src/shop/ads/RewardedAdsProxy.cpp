@@ -4,6 +4,7 @@
 #include "backend/remote/RemoteConfigProxy.h"
 #include "cloudsave/CloudSaveTopics.h"
 #include "frame/common/Tolva.h"
+#include "frame/persistence/FileTransaction.h"
 #include "frame/windows/messages/CommonMessagePanel.h"
 #include "platform/Log.h"
 #include "platform/async/FrameLoop.h"
@@ -55,6 +56,8 @@ void RewardedAdsProxy::OnResult(RewardedAdResult result) {
 }
 
 void RewardedAdsProxy::Grant() {
+    // The reward and whatever the video was watched for are kept together.
+    const FileTransaction grant;
     const auto animation = GetRewardAnimationMediator(facade);
     if (reward_ == 0) {
         animation->FadeOutAndClose();

@@ -5,6 +5,7 @@
 #include "cloudsave/CloudSaveTopics.h"
 #include "frame/common/CollectionExtensions.h"
 #include "frame/common/Tolva.h"
+#include "frame/persistence/FileTransaction.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "shop/catalogue/StoreCatalogue.h"
 #include "shop/offers/MultiOfferProxy.h"
@@ -28,6 +29,10 @@ PurchaseExecutor KeyPack(int keys) {
 }  // namespace
 
 void PurchaseExecutor::ProcessSuccessfulPurchase(Facade& facade) const {
+    // Refused before anything changes: a refused buy-out must not make the player a buyer.
+    if (product == PurchasedProductType::PiggyBank && !GetPiggyBankProxy(facade)->PiggyBankPurchaseAvailable())
+        throw std::logic_error("Cannot purchase Piggy bank");
+    const FileTransaction purchase;
     const auto wallet = GetPlayerMonetaryDataProxy(facade);
     wallet->AddDiamonds(diamonds, true);
     wallet->AddKeys(keys);
@@ -100,9 +105,12 @@ void GrantShopItemCommand::Execute(const Notification& notification) {
         item.executor ? &*item.executor : GetPurchaseExecutorsProxy(facade)->GetExecutorForSkuOrNull(item.bundleId);
     if (!grant)
         return;
-    grant->ProcessSuccessfulPurchase(facade);
+    {
+        const FileTransaction purchase;
+        grant->ProcessSuccessfulPurchase(facade);
+        GetPlayerMonetaryDataProxy(facade)->AddPurchaseEntryToHistory(item.source, item.bundleId);
+    }
     SendNotification(PurchaseExecuted, *grant);
-    GetPlayerMonetaryDataProxy(facade)->AddPurchaseEntryToHistory(item.source, item.bundleId);
 }
 
 }  // namespace moonvale

@@ -7,6 +7,7 @@
 #include "backend/remote/ABTests.h"
 #include "cloudsave/CloudSaveTopics.h"
 #include "frame/common/CollectionExtensions.h"
+#include "frame/persistence/FileTransaction.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "shop/catalogue/PurchaseExecutor.h"
 #include "shop/offers/BroadcastPayload.h"
@@ -174,9 +175,12 @@ void PiggyBankProxy::ClaimAvailableCheckpointReward() {
     const auto wallet = GetPlayerMonetaryDataProxy(facade);
     for (int index = GetAvailableCheckpointId(); index >= 0; index = GetAvailableCheckpointId()) {
         const int reward = config().checkpointRewards[index];
-        wallet->AddDiamonds(reward, false);
-        data.checkpointRewardsReceived[index] = true;
-        SaveAndSynchronize();
+        {
+            const FileTransaction claim;
+            wallet->AddDiamonds(reward, false);
+            data.checkpointRewardsReceived[index] = true;
+            SaveAndSynchronize();
+        }
         GetRewardAnimationMediator(facade)->ShowReward(wallet->totalDiamonds() - reward, wallet->totalDiamonds());
     }
 }
@@ -201,8 +205,11 @@ void PiggyBankProxy::TryClaimPiggyBankReward() {
     if (!IsPiggyBankPurchased())
         return;
     const int diamonds = GetTotalPiggyBankSize();
-    GetPlayerMonetaryDataProxy(facade)->AddDiamonds(diamonds, true);
-    ResetPiggyBank();
+    {
+        const FileTransaction claim;
+        GetPlayerMonetaryDataProxy(facade)->AddDiamonds(diamonds, true);
+        ResetPiggyBank();
+    }
     SendNotification(PiggyBankRewardClaimedNotification, diamonds);
     SendNotification(SynchronizeGameState, SynchronizationRequestConfig::Important());
 }

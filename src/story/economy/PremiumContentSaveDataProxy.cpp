@@ -24,6 +24,11 @@ void PremiumContentSaveDataProxy::InitializeForBook(const std::string& fullBookI
     data = BookProgressUtility::GetPremiumContentDataFor(fullBookId).value_or(PremiumContentSaveDataVO{});
 }
 
+void PremiumContentSaveDataProxy::Reread(const std::string& fullBookId) {
+    if (fullBookId == fullBookId_)
+        data = BookProgressUtility::GetPremiumContentDataFor(fullBookId).value_or(PremiumContentSaveDataVO{});
+}
+
 void PremiumContentSaveDataProxy::InitializeForCurrentChapter() {
     InitializeForBook(GetCurrentChapterManifestProxy(facade)->manifest().GetFullId());
     ReplaceIds(data.boughtPremiumOutfits, GetCurrentChapterOutfitsManifestProxy(facade)->manifest.replaceIdMappings);

@@ -5,6 +5,7 @@
 
 #include "frame/common/CollectionExtensions.h"
 #include "frame/hub/Proxy.h"
+#include "frame/persistence/FileTransaction.h"
 #include "platform/json/Record.h"
 
 namespace moonvale {
@@ -70,9 +71,11 @@ public:
 
 private:
     void Add(auto& list, const auto& value) {
+        FileTransaction::OnAbandoned(lifetime(), [this, book = fullBookId_] { Reread(book); });
         AddIfNotPresent(list, value);
         Save();
     }
+    void Reread(const std::string& fullBookId);
 
     /// The book whose record this is; empty until one is loaded.
     std::string fullBookId_;

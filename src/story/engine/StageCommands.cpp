@@ -1,6 +1,7 @@
 #include "story/engine/StageCommands.h"
 
 #include "backend/content/LoadedContentProxies.h"
+#include "frame/persistence/FileTransaction.h"
 #include "lobby/menus/SettingsWindow.h"
 #include "meta/achievements/AchievementsProxy.h"
 #include "meta/cards/CardTopics.h"
@@ -134,6 +135,7 @@ void RandomRewardCommand::Run(const RandomRewardCmdDataVO& data) {
     const auto premiumContent = GetPremiumContentSaveDataProxy(facade);
     if (!premiumContent->IsRandomRewardAlreadyReceived(data.id)) {
         ShowReward(facade, data);
+        const FileTransaction reward;
         if (data.rewardType == RandomRewardType::Keys)
             GetPlayerMonetaryDataProxy(facade)->AddKeys(data.quantity);
         else if (data.rewardType == RandomRewardType::Diamonds)
