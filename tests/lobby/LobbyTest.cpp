@@ -1,3 +1,4 @@
+#include "backend/content/LoadedContentProxies.h"
 #include "backend/remote/RemoteConfigMediator.h"
 #include "lobby/LobbyTopics.h"
 #include "lobby/books/FirstLandingBookChoicePanel.h"
@@ -216,6 +217,23 @@ TEST_F(Lobby, ResetsForgetChoicesAndKeepPurchases) {
     EXPECT_EQ(restart("restartChapter", 2).customVariablesMapping.at("trust"), "1");
     EXPECT_EQ(restart("restartBook", 1).ToString(), PlayerOverallDataVO().ToString());
     EXPECT_THAT(BookProgressUtility::GetPremiumContentDataFor("hs1")->boughtChapters, ElementsAre(2));
+}
+
+TEST_F(Lobby, ABookWhoseFirstChapterIsGoneIsNotResetInMemoryNorOnTheDisk) {
+    BookProgressUtility::SetChapterProgressFor(
+        "hs1", BookProgressCurrentChapterVO{.chapterNumber = 2, .hasAlreadyStarted = true});
+    BookProgressUtility::SetStoryStateFor("hs1", StoryStateJsonDataVO{}, CurrentChapterCustomStateVO{});
+    OpenPreview();
+    std::erase_if(GetLoadedBookChaptersManifestsProxy(facade)->data,
+                  [](const ChapterManifest& manifest) { return manifest.chapterNumber == 1; });
+
+    EXPECT_ANY_THROW(facade.SendNotification(OnBookResetPressed));
+    EXPECT_EQ(Book()->chapterProgress.chapterNumber, 2);
+    EXPECT_TRUE(Book()->chapterProgress.hasAlreadyStarted);
+    EXPECT_EQ(Book()->chapterManifest.value().chapterNumber, 2);
+    EXPECT_EQ(GetCurrentlyPreviewingBookProxy(facade)->chapterManifest().chapterNumber, 2);
+    EXPECT_EQ(BookProgressUtility::GetChapterProgressFor("hs1")->chapterNumber, 2);
+    EXPECT_TRUE(BookProgressUtility::GetStoryStateFor("hs1"));
 }
 
 TEST_F(Lobby, APendingBookOpensItsPreviewOrElseTheLobby) {

@@ -79,6 +79,7 @@ TEST_F(Offers, ThePiggyBankFillsToItsBrimAndPaysItsCheckpointsInOrder) {
     EXPECT_TRUE(bank->CheckpointAvailable(0));
     EXPECT_FALSE(bank->CheckpointAvailable(1));
     EXPECT_THROW(bank->StartPiggyBankPurchase(), std::logic_error);
+    EXPECT_FALSE(player().hasBoughtSomething) << "a refused buy-out touches nothing";
 
     bank->ClaimAvailableCheckpointReward();
     bank->ClaimAvailableCheckpointReward();

@@ -1,5 +1,6 @@
 #include "shop/ads/AdMediationMediator.h"
 
+#include "frame/persistence/FileTransaction.h"
 #include "lobby/startup/TrelkControllerMediator.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/device/Device.h"
@@ -22,6 +23,8 @@ void AdMediationMediator::WatchRewardedAd(ResultCallback callback, const std::st
 }
 
 void AdMediationMediator::Deliver(RewardedAdResult result) {
+    // A watched video is counted together with what it earns.
+    const FileTransaction watched;
     if (result == RewardedAdResult::REWARDED)
         GetPlayerPlaythroughProgressProxy(facade)->IncreaseSuccessfulAdsCount();
     if (const auto callback = std::exchange(callback_, {}))

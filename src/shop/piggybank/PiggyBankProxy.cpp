@@ -173,14 +173,13 @@ void PiggyBankProxy::ShowPiggyBankCurrentMilestoneIfNeeded() const {
 
 void PiggyBankProxy::ClaimAvailableCheckpointReward() {
     const auto wallet = GetPlayerMonetaryDataProxy(facade);
+    // One claim takes every checkpoint reached, all of them or none.
+    const FileTransaction claim;
     for (int index = GetAvailableCheckpointId(); index >= 0; index = GetAvailableCheckpointId()) {
         const int reward = config().checkpointRewards[index];
-        {
-            const FileTransaction claim;
-            wallet->AddDiamonds(reward, false);
-            data.checkpointRewardsReceived[index] = true;
-            SaveAndSynchronize();
-        }
+        wallet->AddDiamonds(reward, false);
+        data.checkpointRewardsReceived[index] = true;
+        SaveAndSynchronize();
         GetRewardAnimationMediator(facade)->ShowReward(wallet->totalDiamonds() - reward, wallet->totalDiamonds());
     }
 }

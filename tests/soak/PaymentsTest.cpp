@@ -1,0 +1,265 @@
+#include <fmt/format.h>
+
+#include "frame/persistence/FileHandling.h"
+#include "meta/achievements/AchievementRewardWindow.h"
+#include "meta/achievements/AchievementsProxy.h"
+#include "meta/quests/DailyQuestsProxy.h"
+#include "meta/quests/QuestTopics.h"
+#include "platform/device/Files.h"
+#include "platform/device/Preferences.h"
+#include "platform/sdk/LocalPublisherSdk.h"
+#include "shop/catalogue/PurchaseExecutor.h"
+#include "shop/catalogue/StoreCatalogue.h"
+#include "shop/offers/MultiOfferProxy.h"
+#include "shop/piggybank/PiggyBankProxy.h"
+#include "soak/SoakTest.h"
+#include "story/economy/PlayerPlaythroughProgressProxy.h"
+#include "story/engine/BookProgressUtility.h"
+#include "story/engine/ChapterTest.h"
+#include "story/engine/InkStoryStateProxy.h"
+
+namespace moonvale::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// How a run is cut short at the write of a given number: the game is killed just before it, or that write and every
+/// later one fail as on a full disk.
+enum class Cut { Kill, FullDisk };
+
+struct Payment {
+    const char* name;
+    /// From an empty home to the moment before the payment.
+    std::function<void()> prepare;
+    std::function<void()> pay;
+};
+
+/// Everything a payment of the game can take or give, read from a game that has just started.
+struct Holdings {
+    std::vector<int> values;
+    bool operator==(const Holdings&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Holdings& holdings) {
+    return out << fmt::format("{}", fmt::join(holdings.values, " "));
+}
+
+class Payments : public ChapterTest {
+protected:
+    ~Payments() override { FileHandling::SetBeforeDiskChange({}); }
+
+    void Empty() {
+        application.reset();
+        options.live = quiet_;
+        for (const auto& entry : fs::directory_iterator(home.path()))
+            fs::remove_all(entry);
+    }
+
+    /// A player who has finished a chapter, with videos to watch and, unless told otherwise, a piggy bank running.
+    void OpenLobby(bool withBank = true) {
+        Preferences::SetInt(LocalPublisherSdk::ConsentKey, 1);
+        const Json bank{{"paymentGroups", {0}},
+                        {"totalSize", 300},
+                        {"totalDays", 4.0},
+                        {"checkpoints", {100, 200}},
+                        {"checkpointRewards", {4, 6}},
+                        {"defaultPurchaseSku", Sku("4_99_dollars")},
+                        {"rewardAchievements", 5},
+                        {"rewardDaily", 5}};
+        options.live = home / "live.json";
+        WriteFileAtomically(
+            options.live,
+            DumpJson({{"remoteConfig", {{"ads_placement", "b"}}},
+                      {"broadcasts",
+                       withBank ? Json::array({{{"type", "piggy_bank"},
+                                                {"id", "bank"},
+                                                {"payload", {{"paymentGroups", {bank}}}}}})
+                                : Json::array()}}));
+        FileHandling::SaveObjectToFile(home / "data/plthr", PlayerPlaythroughProgressVO{.isFirstLaunch = false,
+                                                                                        .hasSeenLanguageWindow = true,
+                                                                                        .totalChaptersPlayed = 1,
+                                                                                        .firstOpenDate = "2026-02-20"});
+        Launch();
+        Play("until UILobby/hs1\nwait 1");
+    }
+
+    Holdings Read() const {
+        const auto& wallet = *GetPlayerMonetaryDataProxy(facade);
+        const auto& player = GetPlayerPlaythroughProgressProxy(facade)->playerData();
+        const auto& bank = GetPiggyBankProxy(facade)->data;
+        const auto premium = BookProgressUtility::GetPremiumContentDataFor(Book).value_or(PremiumContentSaveDataVO{});
+        std::vector<int> values{wallet.totalDiamonds(),
+                                wallet.purchasedDiamonds(),
+                                wallet.keys(),
+                                static_cast<int>(wallet.data.purchaseHistory.size()),
+                                player.hasBoughtSomething,
+                                player.adsWatchedSuccesfully,
+                                bank.piggyBankIsActive,
+                                bank.piggyBankPurchased,
+                                static_cast<int>(std::ranges::count(bank.checkpointRewardsReceived, true)),
+                                static_cast<int>(GetMultiOfferProxy(facade)->GetStarterPack().GetStatus()),
+                                GetAchievementsProxy(facade)->GetGlobalAchievement(AchievementTypes::EndBook)
+                                    .claimedRewardLevel,
+                                static_cast<int>(premium.boughtPremiumChoices.size()),
+                                static_cast<int>(premium.boughtPremiumOutfits.size()),
+                                static_cast<int>(premium.boughtChapters.size())};
+        for (const auto& quest : GetDailyQuestsProxy(facade)->data.dailyQuests)
+            values.push_back(static_cast<int>(quest.state));
+        return {values};
+    }
+
+    /// Runs one payment, cut short at the write `at` when there is a cut, and reads what the player holds after a
+    /// restart. Also gives the number of state-file writes the payment made.
+    std::pair<Holdings, int> Run(const Payment& payment, std::optional<std::pair<Cut, int>> cut = {}) {
+        Empty();
+        payment.prepare();
+        int writes = 0;
+        bool killed = false;
+        const auto kill = [&] {
+            killed = true;
+            fs::copy(home / "data", home / "killed", fs::copy_options::recursive);
+        };
+        FileHandling::SetBeforeDiskChange([&](const fs::path&) {
+            ++writes;
+            if (!cut)
+                return;
+            if (cut->first == Cut::Kill && writes == cut->second && !killed)
+                kill();
+            if (cut->first == Cut::FullDisk && writes >= cut->second)
+                throw std::runtime_error("No space left on device");
+        });
+        payment.pay();
+        if (cut && cut->first == Cut::Kill && !killed)
+            kill();
+        const int made = writes;
+        application.reset();
+        FileHandling::SetBeforeDiskChange({});
+        if (killed) {
+            fs::remove_all(home / "data");
+            fs::rename(home / "killed", home / "data");
+        }
+        Launch();
+        // Read before the lobby opens, which would claim a piggy bank's reached checkpoints by itself.
+        driver.WaitFor([this] { return facade.HasProxy(DailyQuestsProxy::Name); }, 10);
+        return {Read(), made};
+    }
+
+    void Buy(const std::string& sku, std::optional<PurchaseExecutor> grant = {}) {
+        facade.SendNotification(OnShopItemPressed, {sku, grant ? grant->source : "shop", std::move(grant)});
+    }
+
+    const fs::path quiet_ = options.live;
+
+    std::vector<Payment> All() {
+        const auto lobby = [this] { OpenLobby(); };
+        const auto fullBank = [this] {
+            OpenLobby();
+            GetPiggyBankProxy(facade)->AddDiamonds(300);
+        };
+        const auto quest = [this] {
+            OpenLobby();
+            auto& quests = GetDailyQuestsProxy(facade)->data;
+            quests.cycleQuestTypes = {"FinishBook", "FivePremiumLines", "OpenCloset"};
+            for (size_t slot = 0; slot < quests.cycleQuestTypes.size(); ++slot)
+                quests.dailyQuests[slot] = {.type = quests.cycleQuestTypes[slot], .cycleId = 1};
+            for (int line = 0; line < 5; ++line)
+                facade.SendNotification(DailyQuestsEventsProgress, "FivePremiumLines");
+        };
+        return {
+            {"diamond pack", lobby, [this] { Buy(Sku("250_diamonds")); }},
+            {"key pack", lobby, [this] { Buy(Sku("30_keys")); }},
+            {"starter pack", lobby,
+             [this] {
+                 Buy(Sku("4_99_dollars"), PurchaseExecutor{PurchasedProductType::StarterPack, 40, 3, Sku("4_99_dollars"),
+                                                           "starter_pack_purchase"});
+             }},
+            {"piggy-bank buy-out", fullBank, [this] { GetPiggyBankProxy(facade)->StartPiggyBankPurchase(); }},
+            {"piggy-bank final claim",
+             [=, this] {
+                 fullBank();
+                 GetPiggyBankProxy(facade)->StartPiggyBankPurchase();
+             },
+             [this] { GetPiggyBankProxy(facade)->TryClaimPiggyBankReward(); }},
+            {"piggy-bank checkpoints",
+             [this] {
+                 OpenLobby();
+                 GetPiggyBankProxy(facade)->AddDiamonds(230);
+             },
+             [this] {
+                 GetPiggyBankProxy(facade)->ClaimAvailableCheckpointReward();
+                 Play("wait 2");
+             }},
+            {"achievement claim",
+             [this] {
+                 OpenLobby();
+                 for (const char* book : {"a", "b", "c"})
+                     GetAchievementsProxy(facade)->TryGlobalAchievementProgress(AchievementTypes::EndBook, book);
+                 GetAchievementRewardWindowMediator(facade)->Show(AchievementTypes::EndBook);
+                 Play("wait 0.5");
+             },
+             [this] {
+                 GetAchievementRewardWindowMediator(facade)->ClaimNoAds();
+                 Play("gone UIRewardAnimation");
+             }},
+            {"daily-quest claim", quest,
+             [this] {
+                 GetDailyQuestsProxy(facade)->GetQuestReward("FivePremiumLines", false);
+                 Play("gone UIRewardAnimation");
+             }},
+            {"daily-quest claim by video", quest,
+             [this] {
+                 GetDailyQuestsProxy(facade)->GetQuestReward("FivePremiumLines", true);
+                 Play("until AdPlaceholder/finish\ntap AdPlaceholder/finish\nwait 1.2\ngone UIRewardAnimation");
+             }},
+            {"key spend",
+             [this] {
+                 BookProgressUtility::SetChapterProgressFor(Book, BookProgressCurrentChapterVO{.chapterNumber = 2});
+                 OpenLobby(false);
+                 Play("tap UILobby/hs1\nuntil UIBookPreviewWindow/playAnewButton\nwait 1");
+             },
+             [this] { Play("tap UIBookPreviewWindow/playAnewButton"); }},
+            {"premium choice",
+             [this] {
+                 Begin("prices");
+                 Play("read");
+             },
+             [this] {
+                 facade.SendNotification(ChoiceSelected, GetInkStoryStateProxy(facade)->state().choices()->choices[0]);
+             }},
+            {"closet purchase",
+             [this] {
+                 Begin("dressing");
+                 Play("until UILookCloset/buy\nwait 1");
+             },
+             [this] { Play("tap UILookCloset/buy\nwait 1"); }},
+        };
+    }
+};
+
+TEST_F(Payments, EachWriteMayBeTheLastAndThePlayerHasThePriceOrTheThingNeverOneWithoutTheOther) {
+    int runs = 0;
+    for (const auto& payment : All()) {
+        SCOPED_TRACE(payment.name);
+        // Killed before its first write, the payment has not happened.
+        const auto before = Run(payment, std::pair{Cut::Kill, 1}).first;
+        const auto [after, writes] = Run(payment);
+        ASSERT_NE(after, before) << "the payment must change what the player holds";
+        ASSERT_GT(writes, 1);
+
+        for (int at = 1; at <= writes + 1; ++at)
+            for (const Cut cut : {Cut::Kill, Cut::FullDisk}) {
+                if ((cut == Cut::Kill && at == 1) || (cut == Cut::FullDisk && at > writes))
+                    continue;
+                // The short form takes every fifth cut, by turns of both kinds, and always the first writes.
+                if (at > 2 && runs++ % Soak(5, 1) != 0)
+                    continue;
+                SCOPED_TRACE(fmt::format("{} at write {} of {}", cut == Cut::Kill ? "killed" : "full disk", at, writes));
+                const auto held = Run(payment, std::pair{cut, at}).first;
+                EXPECT_TRUE(held == before || held == after)
+                    << "before " << before << "\nafter  " << after << "\nheld   " << held;
+            }
+    }
+}
+
+}  // namespace
+}  // namespace moonvale::test
