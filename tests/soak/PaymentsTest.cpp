@@ -68,13 +68,11 @@ protected:
                         {"rewardDaily", 5}};
         options.live = home / "live.json";
         WriteFileAtomically(
-            options.live,
-            DumpJson({{"remoteConfig", {{"ads_placement", "b"}}},
-                      {"broadcasts",
-                       withBank ? Json::array({{{"type", "piggy_bank"},
-                                                {"id", "bank"},
-                                                {"payload", {{"paymentGroups", {bank}}}}}})
-                                : Json::array()}}));
+            options.live, DumpJson({{"remoteConfig", {{"ads_placement", "b"}}},
+                                    {"broadcasts", withBank ? Json::array({{{"type", "piggy_bank"},
+                                                                            {"id", "bank"},
+                                                                            {"payload", {{"paymentGroups", {bank}}}}}})
+                                                            : Json::array()}}));
         FileHandling::SaveObjectToFile(home / "data/plthr", PlayerPlaythroughProgressVO{.isFirstLaunch = false,
                                                                                         .hasSeenLanguageWindow = true,
                                                                                         .totalChaptersPlayed = 1,
@@ -88,21 +86,21 @@ protected:
         const auto& player = GetPlayerPlaythroughProgressProxy(facade)->playerData();
         const auto& bank = GetPiggyBankProxy(facade)->data;
         const auto premium = BookProgressUtility::GetPremiumContentDataFor(Book).value_or(PremiumContentSaveDataVO{});
-        std::vector<int> values{wallet.totalDiamonds(),
-                                wallet.purchasedDiamonds(),
-                                wallet.keys(),
-                                static_cast<int>(wallet.data.purchaseHistory.size()),
-                                player.hasBoughtSomething,
-                                player.adsWatchedSuccesfully,
-                                bank.piggyBankIsActive,
-                                bank.piggyBankPurchased,
-                                static_cast<int>(std::ranges::count(bank.checkpointRewardsReceived, true)),
-                                static_cast<int>(GetMultiOfferProxy(facade)->GetStarterPack().GetStatus()),
-                                GetAchievementsProxy(facade)->GetGlobalAchievement(AchievementTypes::EndBook)
-                                    .claimedRewardLevel,
-                                static_cast<int>(premium.boughtPremiumChoices.size()),
-                                static_cast<int>(premium.boughtPremiumOutfits.size()),
-                                static_cast<int>(premium.boughtChapters.size())};
+        std::vector<int> values{
+            wallet.totalDiamonds(),
+            wallet.purchasedDiamonds(),
+            wallet.keys(),
+            static_cast<int>(wallet.data.purchaseHistory.size()),
+            player.hasBoughtSomething,
+            player.adsWatchedSuccesfully,
+            bank.piggyBankIsActive,
+            bank.piggyBankPurchased,
+            static_cast<int>(std::ranges::count(bank.checkpointRewardsReceived, true)),
+            static_cast<int>(GetMultiOfferProxy(facade)->GetStarterPack().GetStatus()),
+            GetAchievementsProxy(facade)->GetGlobalAchievement(AchievementTypes::EndBook).claimedRewardLevel,
+            static_cast<int>(premium.boughtPremiumChoices.size()),
+            static_cast<int>(premium.boughtPremiumOutfits.size()),
+            static_cast<int>(premium.boughtChapters.size())};
         for (const auto& quest : GetDailyQuestsProxy(facade)->data.dailyQuests)
             values.push_back(static_cast<int>(quest.state));
         return {values};
@@ -170,8 +168,8 @@ protected:
             {"key pack", lobby, [this] { Buy(Sku("30_keys")); }},
             {"starter pack", lobby,
              [this] {
-                 Buy(Sku("4_99_dollars"), PurchaseExecutor{PurchasedProductType::StarterPack, 40, 3, Sku("4_99_dollars"),
-                                                           "starter_pack_purchase"});
+                 Buy(Sku("4_99_dollars"), PurchaseExecutor{PurchasedProductType::StarterPack, 40, 3,
+                                                           Sku("4_99_dollars"), "starter_pack_purchase"});
              }},
             {"piggy-bank buy-out", fullBank, [this] { GetPiggyBankProxy(facade)->StartPiggyBankPurchase(); }},
             {"piggy-bank final claim",
@@ -253,7 +251,8 @@ TEST_F(Payments, EachWriteMayBeTheLastAndThePlayerHasThePriceOrTheThingNeverOneW
                 // The short form takes every fifth cut, by turns of both kinds, and always the first writes.
                 if (at > 2 && runs++ % Soak(5, 1) != 0)
                     continue;
-                SCOPED_TRACE(fmt::format("{} at write {} of {}", cut == Cut::Kill ? "killed" : "full disk", at, writes));
+                SCOPED_TRACE(
+                    fmt::format("{} at write {} of {}", cut == Cut::Kill ? "killed" : "full disk", at, writes));
                 const auto held = Run(payment, std::pair{cut, at}).first;
                 EXPECT_TRUE(held == before || held == after)
                     << "before " << before << "\nafter  " << after << "\nheld   " << held;
