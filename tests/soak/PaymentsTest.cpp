@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 
+#include "backend/content/LoadedContentProxies.h"
+
 #include "frame/persistence/FileHandling.h"
 #include "meta/achievements/AchievementRewardWindow.h"
 #include "meta/achievements/AchievementsProxy.h"
 #include "meta/quests/DailyQuestsProxy.h"
 #include "meta/quests/QuestTopics.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/device/Files.h"
 #include "platform/device/Preferences.h"
 #include "platform/sdk/LocalPublisherSdk.h"
@@ -28,7 +31,7 @@ namespace fs = std::filesystem;
 enum class Cut { Kill, FullDisk };
 
 struct Payment {
-    const char* name;
+    std::string name;
     /// From an empty home to the moment before the payment.
     std::function<void()> prepare;
     std::function<void()> pay;
@@ -44,7 +47,7 @@ std::ostream& operator<<(std::ostream& out, const Holdings& holdings) {
     return out << fmt::format("{}", fmt::join(holdings.values, " "));
 }
 
-class Payments : public ChapterTest {
+class Payments : public ChapterTest, public testing::WithParamInterface<std::string> {
 protected:
     ~Payments() override { FileHandling::SetBeforeDiskChange({}); }
 
@@ -86,6 +89,7 @@ protected:
         const auto& player = GetPlayerPlaythroughProgressProxy(facade)->playerData();
         const auto& bank = GetPiggyBankProxy(facade)->data;
         const auto premium = BookProgressUtility::GetPremiumContentDataFor(Book).value_or(PremiumContentSaveDataVO{});
+        const auto progress = BookProgressUtility::GetChapterProgressFor(Book).value_or(BookProgressCurrentChapterVO{});
         std::vector<int> values{
             wallet.totalDiamonds(),
             wallet.purchasedDiamonds(),
@@ -100,7 +104,10 @@ protected:
             GetAchievementsProxy(facade)->GetGlobalAchievement(AchievementTypes::EndBook).claimedRewardLevel,
             static_cast<int>(premium.boughtPremiumChoices.size()),
             static_cast<int>(premium.boughtPremiumOutfits.size()),
-            static_cast<int>(premium.boughtChapters.size())};
+            static_cast<int>(premium.boughtChapters.size()),
+            static_cast<int>(premium.boughtAudioCalls.size()),
+            static_cast<int>(premium.receivedRandomRewards.size()),
+            progress.chapterNumber};
         for (const auto& quest : GetDailyQuestsProxy(facade)->data.dailyQuests)
             values.push_back(static_cast<int>(quest.state));
         return {values};
@@ -164,21 +171,21 @@ protected:
                 facade.SendNotification(DailyQuestsEventsProgress, "FivePremiumLines");
         };
         return {
-            {"diamond pack", lobby, [this] { Buy(Sku("250_diamonds")); }},
-            {"key pack", lobby, [this] { Buy(Sku("30_keys")); }},
-            {"starter pack", lobby,
+            {"DiamondPack", lobby, [this] { Buy(Sku("250_diamonds")); }},
+            {"KeyPack", lobby, [this] { Buy(Sku("30_keys")); }},
+            {"StarterPack", lobby,
              [this] {
                  Buy(Sku("4_99_dollars"), PurchaseExecutor{PurchasedProductType::StarterPack, 40, 3,
                                                            Sku("4_99_dollars"), "starter_pack_purchase"});
              }},
-            {"piggy-bank buy-out", fullBank, [this] { GetPiggyBankProxy(facade)->StartPiggyBankPurchase(); }},
-            {"piggy-bank final claim",
+            {"PiggyBankBuyOut", fullBank, [this] { GetPiggyBankProxy(facade)->StartPiggyBankPurchase(); }},
+            {"PiggyBankFinalClaim",
              [=, this] {
                  fullBank();
                  GetPiggyBankProxy(facade)->StartPiggyBankPurchase();
              },
              [this] { GetPiggyBankProxy(facade)->TryClaimPiggyBankReward(); }},
-            {"piggy-bank checkpoints",
+            {"PiggyBankCheckpoints",
              [this] {
                  OpenLobby();
                  GetPiggyBankProxy(facade)->AddDiamonds(230);
@@ -187,7 +194,7 @@ protected:
                  GetPiggyBankProxy(facade)->ClaimAvailableCheckpointReward();
                  Play("wait 2");
              }},
-            {"achievement claim",
+            {"AchievementClaim",
              [this] {
                  OpenLobby();
                  for (const char* book : {"a", "b", "c"})
@@ -199,24 +206,24 @@ protected:
                  GetAchievementRewardWindowMediator(facade)->ClaimNoAds();
                  Play("gone UIRewardAnimation");
              }},
-            {"daily-quest claim", quest,
+            {"DailyQuestClaim", quest,
              [this] {
                  GetDailyQuestsProxy(facade)->GetQuestReward("FivePremiumLines", false);
                  Play("gone UIRewardAnimation");
              }},
-            {"daily-quest claim by video", quest,
+            {"DailyQuestClaimByVideo", quest,
              [this] {
                  GetDailyQuestsProxy(facade)->GetQuestReward("FivePremiumLines", true);
                  Play("until AdPlaceholder/finish\ntap AdPlaceholder/finish\nwait 1.2\ngone UIRewardAnimation");
              }},
-            {"key spend",
+            {"KeySpend",
              [this] {
                  BookProgressUtility::SetChapterProgressFor(Book, BookProgressCurrentChapterVO{.chapterNumber = 2});
                  OpenLobby(false);
                  Play("tap UILobby/hs1\nuntil UIBookPreviewWindow/playAnewButton\nwait 1");
              },
              [this] { Play("tap UIBookPreviewWindow/playAnewButton"); }},
-            {"premium choice",
+            {"PremiumChoice",
              [this] {
                  Begin("prices");
                  Play("read");
@@ -224,41 +231,71 @@ protected:
              [this] {
                  facade.SendNotification(ChoiceSelected, GetInkStoryStateProxy(facade)->state().choices()->choices[0]);
              }},
-            {"closet purchase",
+            {"ClosetPurchase",
              [this] {
                  Begin("dressing");
                  Play("until UILookCloset/buy\nwait 1");
              },
              [this] { Play("tap UILookCloset/buy\nwait 1"); }},
+            {"AudioCall",
+             [this] {
+                 Begin("calling");
+                 facade.Register<LoadedAudioCallsProxy>()->AddAudioClipName(
+                     std::make_shared<AudioClip>("hello", 2, AudioOutput::Frequency,
+                                                 std::vector<std::int16_t>(std::size_t{2} * AudioOutput::Frequency)),
+                     "hello");
+                 Play("read\nwait 1.2");
+             },
+             [this] { Play("tap UIAudioCallWindow/accept\nwait 0.5"); }},
+            {"StoryReward",
+             [this] {
+                 Begin("things");
+                 Play(
+                     "until UIShowItemPanel/continue\nwait 0.5\ntap UIShowItemPanel/continue\n"
+                     "until UIChoseItemWindow/choice2\nwait 0.5");
+             },
+             [this] { Play("tap UIChoseItemWindow/choice2\nuntil UIStory/message Lucky."); }},
+            {"ChapterEnd",
+             [this] {
+                 Begin("counting");
+                 Play("read\ntap UIStory/choice1\nread");
+             },
+             [this] { Play("tap UIStory/choice1\nuntil UIGiftBoxPanel/box"); }},
         };
     }
 };
 
-TEST_F(Payments, EachWriteMayBeTheLastAndThePlayerHasThePriceOrTheThingNeverOneWithoutTheOther) {
-    int runs = 0;
-    for (const auto& payment : All()) {
-        SCOPED_TRACE(payment.name);
-        // Killed before its first write, the payment has not happened.
-        const auto before = Run(payment, std::pair{Cut::Kill, 1}).first;
-        const auto [after, writes] = Run(payment);
-        ASSERT_NE(after, before) << "the payment must change what the player holds";
-        ASSERT_GT(writes, 1);
+TEST_P(Payments, KeepThePriceOrTheThingWhicheverWriteIsTheirLast) {
+    const auto payments = All();
+    const auto payment = std::ranges::find(payments, GetParam(), &Payment::name);
+    ASSERT_NE(payment, payments.end());
+    // Killed before its first write, the payment has not happened.
+    const auto before = Run(*payment, std::pair{Cut::Kill, 1}).first;
+    const auto [after, writes] = Run(*payment);
+    ASSERT_NE(after, before) << "the payment must change what the player holds";
+    ASSERT_GT(writes, 1);
 
-        for (int at = 1; at <= writes + 1; ++at)
-            for (const Cut cut : {Cut::Kill, Cut::FullDisk}) {
-                if ((cut == Cut::Kill && at == 1) || (cut == Cut::FullDisk && at > writes))
-                    continue;
-                // The short form takes every fifth cut, by turns of both kinds, and always the first writes.
-                if (at > 2 && runs++ % Soak(5, 1) != 0)
-                    continue;
-                SCOPED_TRACE(
-                    fmt::format("{} at write {} of {}", cut == Cut::Kill ? "killed" : "full disk", at, writes));
-                const auto held = Run(payment, std::pair{cut, at}).first;
-                EXPECT_TRUE(held == before || held == after)
-                    << "before " << before << "\nafter  " << after << "\nheld   " << held;
-            }
-    }
+    int cuts = 0;
+    for (int at = 1; at <= writes + 1; ++at)
+        for (const Cut cut : {Cut::Kill, Cut::FullDisk}) {
+            if ((cut == Cut::Kill && at == 1) || (cut == Cut::FullDisk && at > writes))
+                continue;
+            // The short form takes the first writes and every fourth cut after them, by turns of both kinds.
+            if (at > 2 && cuts++ % Soak(4, 1) != 0)
+                continue;
+            SCOPED_TRACE(fmt::format("{} at write {} of {}", cut == Cut::Kill ? "killed" : "full disk", at, writes));
+            const auto held = Run(*payment, std::pair{cut, at}).first;
+            EXPECT_TRUE(held == before || held == after)
+                << "before " << before << "\nafter  " << after << "\nheld   " << held;
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPayment, Payments,
+                         testing::Values("DiamondPack", "KeyPack", "StarterPack", "PiggyBankBuyOut",
+                                         "PiggyBankFinalClaim", "PiggyBankCheckpoints", "AchievementClaim",
+                                         "DailyQuestClaim", "DailyQuestClaimByVideo", "KeySpend", "PremiumChoice",
+                                         "ClosetPurchase", "AudioCall", "StoryReward", "ChapterEnd"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace moonvale::test

@@ -170,8 +170,8 @@ bool UIAudioCallWindowMediator::TryPay() {
         return false;
     }
     if (discountedPrice_ > 0) {
-        const SpentDiamonds spent = money->ConsumeDiamonds(discountedPrice_);
         const int chapter = GetCurrentChapterManifestProxy(facade)->manifest().chapterNumber;
+        const SpentDiamonds spent = money->ConsumeDiamonds(discountedPrice_);
         GetPremiumContentSaveDataProxy(facade)->AddBoughtAudioCall(chapter, bundleName_);
         SendNotification(AnalyticsSpentDiamondsOnAudioCall, {discountedPrice_, "audio_call", bundleName_,
                                                              spent.spentFreeDiamonds, spent.spentPurchasedDiamonds});

@@ -5,6 +5,7 @@
 #include "frame/common/StringExtensions.h"
 #include "frame/common/Tolva.h"
 #include "frame/hub/StoryBlocking.h"
+#include "frame/persistence/FileTransaction.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/sdk/CrashReporter.h"
 #include "story/economy/PremiumContentSaveDataProxy.h"
@@ -64,6 +65,8 @@ void ParseNextCmdAndContinueCommand::Execute(const Notification& notification) {
     if (!story.canContinue() && story.currentChoices().empty()) {
         stateProxy->UpdateState(State::StoryEnd);
         SetStoryIsBlockedBySomethingProxy(facade, StoryEnded.name);
+        // The chapter's diamond and the book's move to the next chapter are kept together: never one twice.
+        const FileTransaction end;
         return SendNotification(StoryEnded, true);
     }
 
