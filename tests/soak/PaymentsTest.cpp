@@ -69,13 +69,14 @@ protected:
                         {"defaultPurchaseSku", Sku("4_99_dollars")},
                         {"rewardAchievements", 5},
                         {"rewardDaily", 5}};
+        Json live{{"remoteConfig", {{"ads_placement", "b"}}},
+                  {"promoCodes", {{"GIFT", {{"diamonds", 25}, {"keys", 3}}}}},
+                  {"broadcasts", Json::array()}};
+        if (withBank)
+            live["broadcasts"].push_back(
+                {{"type", "piggy_bank"}, {"id", "bank"}, {"payload", {{"paymentGroups", {bank}}}}});
         options.live = home / "live.json";
-        WriteFileAtomically(
-            options.live, DumpJson({{"remoteConfig", {{"ads_placement", "b"}}},
-                                    {"broadcasts", withBank ? Json::array({{{"type", "piggy_bank"},
-                                                                            {"id", "bank"},
-                                                                            {"payload", {{"paymentGroups", {bank}}}}}})
-                                                            : Json::array()}}));
+        WriteFileAtomically(options.live, DumpJson(live));
         FileHandling::SaveObjectToFile(home / "data/plthr", PlayerPlaythroughProgressVO{.isFirstLaunch = false,
                                                                                         .hasSeenLanguageWindow = true,
                                                                                         .totalChaptersPlayed = 1,
@@ -237,6 +238,14 @@ protected:
                  Play("until UILookCloset/buy\nwait 1");
              },
              [this] { Play("tap UILookCloset/buy\nwait 1"); }},
+            {"SupportCode",
+             [this] {
+                 OpenLobby(false);
+                 Play(
+                     "tap UISettingsButtonPanel/button\ntap UISettings/supportCodeButton\n"
+                     "tap UISupportCode/inputField\ntype GIFT");
+             },
+             [this] { Play("tap UISupportCode/confirm\nenter\nuntil UICommonMessagePanel/message accepted"); }},
             {"AudioCall",
              [this] {
                  Begin("calling");
@@ -280,8 +289,8 @@ TEST_P(Payments, KeepThePriceOrTheThingWhicheverWriteIsTheirLast) {
         for (const Cut cut : {Cut::Kill, Cut::FullDisk}) {
             if ((cut == Cut::Kill && at == 1) || (cut == Cut::FullDisk && at > writes))
                 continue;
-            // The short form takes the first writes and every fourth cut after them, by turns of both kinds.
-            if (at > 2 && cuts++ % Soak(4, 1) != 0)
+            // The short form kills at every write, and fills the disk at the first two and at every fourth after.
+            if (cut == Cut::FullDisk && at > 2 && cuts++ % Soak(4, 1) != 0)
                 continue;
             SCOPED_TRACE(fmt::format("{} at write {} of {}", cut == Cut::Kill ? "killed" : "full disk", at, writes));
             const auto held = Run(*payment, std::pair{cut, at}).first;
@@ -294,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPayment, Payments,
                          testing::Values("DiamondPack", "KeyPack", "StarterPack", "PiggyBankBuyOut",
                                          "PiggyBankFinalClaim", "PiggyBankCheckpoints", "AchievementClaim",
                                          "DailyQuestClaim", "DailyQuestClaimByVideo", "KeySpend", "PremiumChoice",
-                                         "ClosetPurchase", "AudioCall", "StoryReward", "ChapterEnd"),
+                                         "ClosetPurchase", "SupportCode", "AudioCall", "StoryReward", "ChapterEnd"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

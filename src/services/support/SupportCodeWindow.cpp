@@ -2,6 +2,7 @@
 
 #include "cloudsave/CloudSaveTopics.h"
 #include "frame/common/StringExtensions.h"
+#include "frame/persistence/FileTransaction.h"
 #include "frame/windows/messages/CommonMessagePanel.h"
 #include "services/support/SupportCodeHelper.h"
 #include "story/economy/PlayerMonetaryDataProxy.h"
@@ -37,11 +38,15 @@ Task<> SupportCodeWindowMediator::Confirm() {
     if (!result.isSuccess())
         co_return messages->SetMessageFromKey(MessageFor(result.errorCode()), true);
     messages->SetMessageFromKey("#notification_promo_code_consumed", true);
-    const auto wallet = GetPlayerMonetaryDataProxy(facade);
-    if (const auto diamonds = result.successResult->diamonds)
-        wallet->AddDiamonds(*diamonds);
-    if (const auto keys = result.successResult->keys)
-        wallet->AddKeys(*keys);
+    {
+        // One write for both, so that a kill cannot keep the diamonds of a spent code without its keys.
+        const FileTransaction grant;
+        const auto wallet = GetPlayerMonetaryDataProxy(facade);
+        if (const auto diamonds = result.successResult->diamonds)
+            wallet->AddDiamonds(*diamonds);
+        if (const auto keys = result.successResult->keys)
+            wallet->AddKeys(*keys);
+    }
     SendNotification(SynchronizeGameState, SynchronizationRequestConfig::Important());
     window->inputField.SetText("");
 }
