@@ -6,5 +6,5 @@ Rectangle {
     anchors.fill: parent
     color: Theme.night
 
-    Picture { anchors.fill: parent; source: "night-sky"; fit: Picture.Cover; blur: 16; tint: Qt.rgba(0.8, 0.78, 0.9, 1) }
+    Picture { anchors.fill: parent; source: "night-sky"; fit: Picture.Cover; blur: 16; tint: Qt.rgba(0.55, 0.53, 0.65, 1) }
 }
