@@ -17,7 +17,10 @@ moonvale::server::Options ReadOptions(const QCoreApplication& application) {
          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/moonvale"},
         {"content", "The packed library.", "DIR", QCoreApplication::applicationDirPath() + "/../content"},
         {"live", "Broadcasts, remote switches, promo codes and the server message.", "FILE"},
-        {"host", "The address to listen on; by default only this machine can connect.", "ADDRESS", "127.0.0.1"},
+        {"host",
+         "The address to listen on; by default only this machine can connect. Requests must name it, a loopback name "
+         "or the host of --public-url.",
+         "ADDRESS", "127.0.0.1"},
         {"port", "The port to listen on; 0 takes any free one.", "N", "8350"},
         {"public-url",
          "Where clients reach the services, when not at the address they listen on, such as behind a proxy. The "
