@@ -1,5 +1,7 @@
 #include "server/LiveServices.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
 #include <mutex>
@@ -48,7 +50,7 @@ Json RemoteConfigValues(const LiveSettings& live) {
 void AddBroadcastCalls(Calls& calls, const LiveSettings& live) {
     // Only the ids of messages are kept, so a token holds no more than the live settings list, and the tokens held are
     // bounded too: forgetting one shows its messages again, as a restart of the services does.
-    constexpr std::size_t MaxTokens = 10'000;
+    static constexpr std::size_t MaxTokens = 10'000, MaxTokenLength = 256;
     struct Consumed {
         std::mutex mutex;
         std::map<std::string, std::set<std::string>> byToken;
@@ -73,10 +75,15 @@ void AddBroadcastCalls(Calls& calls, const LiveSettings& live) {
             if (sent.contains(message["id"]))
                 known.insert(message["id"].get<std::string>());
 
+        const std::string& token = form["orvToken"];
+        if (token.size() > MaxTokenLength)
+            throw Refusal::TooLarge(fmt::format("'orvToken' is longer than {} bytes", MaxTokenLength));
+        if (known.empty())
+            return Json::object();
         const std::scoped_lock lock(consumed->mutex);
-        if (consumed->byToken.size() >= MaxTokens && !consumed->byToken.contains(form["orvToken"]))
+        if (consumed->byToken.size() >= MaxTokens && !consumed->byToken.contains(token))
             consumed->byToken.erase(consumed->byToken.begin());
-        consumed->byToken[form["orvToken"]].merge(known);
+        consumed->byToken[token].merge(known);
         return Json::object();
     };
 }

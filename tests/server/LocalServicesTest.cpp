@@ -108,6 +108,32 @@ TEST_F(Services, TellTheirLogAndNotTheClientWhatFailedInside) {
     EXPECT_THAT(log, ElementsAre(AllOf(HasSubstr("/remoteConfig"), HasSubstr("live.json"))));
 }
 
+TEST_F(Services, RememberOnlyTheMessagesThatExistAsConsumed) {
+    WriteFileAtomically(home / "messages.json", R"({"personalizedMessages": [{"id": "a"}, {"id": "b"}]})");
+    server::LocalServices messages({.folder = home / "messages", .live = home / "messages.json"});
+    httplib::Client client(messages.url());
+    const auto post = [&](const std::string& path, httplib::MultipartFormDataItems form) {
+        form.push_back({"_clientVersion", "Android|1.0.0", "", ""});
+        const auto answer = client.Post(path, form);
+        return answer ? ParseJson(answer->body) : Json();
+    };
+    const auto shown = [&](const std::string& token) {
+        std::vector<std::string> ids;
+        const Json answer = post("/getPersonalizedMessages", {{"orvToken", token, "", ""}});
+        for (const Json& message : answer["broadcasts"])
+            ids.push_back(message["id"]);
+        return ids;
+    };
+    const auto consume = [&](const std::string& token, const std::string& ids) {
+        return post("/consumeMessageOrBroadcastId", {{"orvToken", token, "", ""}, {"consumedIds", ids, "", ""}});
+    };
+
+    EXPECT_EQ(consume("ann", R"(["a", "unknown"])"), Json::object());
+    EXPECT_THAT(shown("ann"), ElementsAre("b"));
+    EXPECT_THAT(shown("bob"), ElementsAre("a", "b"));
+    EXPECT_EQ(consume(std::string(300, 't'), R"(["a"])")["code"], "TOO_LARGE");
+}
+
 TEST_F(Services, DoNotStartOnATakenPortOrWithBrokenSettings) {
     EXPECT_THROW(server::LocalServices({.folder = home / "other", .port = services().port()}), std::runtime_error);
     WriteFileAtomically(home / "broken.json", "{");
