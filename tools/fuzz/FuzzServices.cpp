@@ -81,14 +81,14 @@ bool IsComplete(std::string_view request) {
         return false;
     std::string head(request.substr(0, end + 2));
     std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (head.find("transfer-encoding:") != std::string::npos)
+    if (head.find("\r\ntransfer-encoding:") != std::string::npos)
         return request.ends_with("0\r\n\r\n");
-    const std::size_t length = head.find("content-length:");
+    const std::size_t length = head.find("\r\ncontent-length:");
     // Without a length, the body of a POST ends where the connection does.
     if (length == std::string::npos)
         return head.starts_with("get ") || head.starts_with("head ");
     std::size_t declared = 0;
-    const char* digits = head.c_str() + length + std::strlen("content-length:");
+    const char* digits = head.c_str() + length + std::strlen("\r\ncontent-length:");
     while (*digits == ' ')
         ++digits;
     const auto [rest, failure] = std::from_chars(digits, head.c_str() + head.size(), declared);
