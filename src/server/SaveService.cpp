@@ -136,7 +136,8 @@ Json SaveService::Install(const Form& form) {
 Json SaveService::RunAuthorized(const std::string& path, Call call, const Form& form) {
     const std::string& token = form["orvToken"];
     // Read before the service is held, so that a large state holds up no other player.
-    const Request request{form, SentState(form)};
+    const bool takesState = call == &SaveService::SetState || call == &SaveService::SetPartialState;
+    const Request request{form, takesState ? SentState(form) : Json()};
     Json answer = AnswerOnce({path, token, Identifier(form, "_reqId")}, [&](std::string& userId) {
         const std::string tokenHash = Hash(token);
         const auto rows = database_.Run(
