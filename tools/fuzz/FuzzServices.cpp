@@ -36,7 +36,6 @@ const std::filesystem::path& Home();
 std::filesystem::path MakeHome() {
     const std::filesystem::path home =
         std::filesystem::temp_directory_path() / ("fuzz-services-" + std::to_string(getpid()));
-    std::atexit([] { std::filesystem::remove_all(Home()); });
     const std::filesystem::path packages = home / "content/assetbundles/android/lobby_book_lists";
     std::filesystem::create_directories(packages);
     std::ofstream(packages / "en") << "PK";
@@ -143,6 +142,8 @@ std::string Install() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Services();
+    // Registered after the services and their home folder, so that it runs before either is gone.
+    std::atexit([] { std::filesystem::remove_all(Home()); });
     return 0;
 }
 
