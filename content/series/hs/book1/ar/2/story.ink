@@ -29,7 +29,7 @@ Wren: من حسن الحظ أن عمّتك لم ترمِ ثوبًا قطّ.
 CMD OpenCloset masquerade ch2_starlight ball_gown
 {ball_gown == "ch2_starlight":
     Narrator: تنسدل التنّورة حولك كما يهبط الليل. ويُسقط إلياس مفكًّا من يده.
-    Elias: إنّ... الأبراج دقيقة جدًّا. #fe_happy
+    Elias: هذه... الأبراج دقيقة جدًّا. #fe_happy
     CMD Stat Heart إلياس
 - else:
     Wren: رائع. لا أحد يشكّ أبدًا في امرأة تبدو بهذه الأناقة. #fe_happy

@@ -15,7 +15,7 @@ Narrator: [i]Das Haus gehört dir bis zum Vollmond. Zieh die Sterne für mich au
 Player: Elf Jahre kein Wort, und dann hinterlässt sie mir eine Pflicht.
 Wren: {player_name}! Hier drüben! Pass auf die Pfütze auf, die ist älter als wir beide! #fe_happy
 Player: Wren? Du hast auf mich gewartet? #fe_happy
-Wren: Ich führe eine Buchhandlung in einem Ort mit neunhundert Seelen. Du bist die erste Wendung seit Ostern. #fe_happy
+Wren: Ich führe eine Buchhandlung in einem Ort mit neunhundert Seelen. Du bist die erste überraschende Wendung seit Ostern. #fe_happy
 Wren: Und jetzt halt still. Dieser Zug hat mit deinen Haaren etwas Unverzeihliches angestellt.
 CMD OpenHairCloset arrival waves
 Wren: {haircut == "waves" or haircut == "bob":So. Genau wie ich dich in Erinnerung habe.|Oh, das ist [i]unfair[/i]. Der ganze Ort wird dir nachstarren.} #fe_happy
