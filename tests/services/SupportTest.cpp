@@ -1,5 +1,7 @@
+#include "frame/persistence/FileHandling.h"
 #include "platform/device/Files.h"
 #include "story/economy/PlayerMonetaryDataProxy.h"
+#include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "support/WindowTest.h"
 
 namespace moonvale::test {
@@ -47,6 +49,17 @@ TEST_F(Support, TheQuestionnaireOpensAnEscapedMail) {
     EXPECT_THAT(
         url, AllOf(HasSubstr("%28%20%20%29%20When%20the%20game%20starts%0A%28%2A%29%20When%20a%20chapter"),
                    HasSubstr("a%2Bb%20%26cc%3Dx%3F%C3%A9%23%25%0A%0D%0AOS"), HasSubstr("State%3A%20Loading%20lobby")));
+}
+
+TEST_F(Support, HelpSpeaksThePlayersLanguage) {
+    options.device.language = "de";
+    FileHandling::SaveObjectToFile(home / "data/plthr", PlayerPlaythroughProgressVO{.hasSeenLanguageWindow = true},
+                                   true);
+    OpenFromSettings("helpButton");
+    Play(R"(expect UIHelp/ccpaButton =MEINE PERSÖNLICHEN DATEN NICHT VERKAUFEN
+            tap UIHelp/ccpaButton
+            expect UIHelp/ccpaButton =MEINE DATEN MIT DRITTEN TEILEN
+            expect UIHelp/deviceId Kennung: )");
 }
 
 TEST_F(Support, ACodeIsGrantedOnceEvenWhenItsFirstAnswerIsLost) {

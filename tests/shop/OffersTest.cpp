@@ -95,6 +95,15 @@ TEST_F(Offers, ThePiggyBankFillsToItsBrimAndPaysItsCheckpointsInOrder) {
     EXPECT_FALSE(GetPiggyBankProxy(facade)->IsActive());
 }
 
+TEST_F(Offers, ThePiggyBanksDaysAreLowerCasedExceptWhereNounsKeepTheirCapital) {
+    for (const auto& [language, days] : {std::pair{"en", "5 days"}, {"de", "5 Tage"}}) {
+        options.device.language = language;
+        OpenLobby(Live({Broadcast("piggy_bank", Banks(300))}, {{"piggy_bank", Banks(300)}}));
+        Play("tap UIPiggyBankPromoWindow/button\nback\ngone UIPiggyBankInfoWindow");
+        Play(std::string("expect UISidebarIcons/piggyBankButton/timerRoot =") + days);
+    }
+}
+
 TEST_F(Offers, ABankWithUnevenCheckpointsAndAStarterPackForAnOldHandNeverStart) {
     OpenLobby(Live({Broadcast("piggy_bank", Banks(300, {1})), Broadcast("starter_pack", {{"sku", "x"}})}));
     Play("logged Invalid piggy bank config loaded one");

@@ -101,13 +101,14 @@ TEST_F(Runner, ANameIsShownAsTypedAndKept) {
     Begin("names");
     const auto& entered = Record(InputCompleted);
     Play(
-        "until UINameInput/inputField Anna\nwait 0.5\ntype [b]<i>CMD and more\nlegible\nenter\nenter\nuntil "
-        "UIStory/message I am");
+        "until UINameInput/inputField Anna\nwait 0.5\nexpect UINameInput/length =4/13\ntype [b]<i>CMD and more\n"
+        "expect UINameInput/length =13/13\nlegible\nenter\nenter\nuntil UIStory/message I am");
     Play("expect UIStory/message I am Anna[b]<i>CMD.\nexpect UIStory/name =ANNA[B]<I>CMD");
 
     Play(
-        "read\nuntil UINameInput/caption rival\nwait 0.5\nenter\nwait 1\ntype 007\ntap UINameInput/confirm\nuntil "
-        "UIStory/message Beware");
+        "read\nuntil UINameInput/caption rival\nwait 0.5\nenter\nwait 1\ntype    007\nexpect UINameInput/inputField "
+        "=007\n"
+        "expect UINameInput/length =3/13\ntap UINameInput/confirm\nuntil UIStory/message Beware");
     EXPECT_THAT(entered, ElementsAre("Anna[b]<i>CMD", "007"));
 
     // Starting over takes the names from the player's record alone.
