@@ -5,6 +5,7 @@
 #include "frame/windows/popups/Tooltips.h"
 #include "frame/windows/popups/UIPopup.h"
 #include "lobby/books/ChapterLoadingScreen.h"
+#include "platform/scene/Scene.h"
 #include "support/WindowTest.h"
 
 namespace moonvale::test {
@@ -54,6 +55,47 @@ TEST_F(Windows, StackAndCloseFromTheTopWhileTimeStandsStill) {
     GetWindowSynchronizerMediator(facade)->UnLockUIWindowMediator(*Load<PlainDialog>());
     Play("tap Dialog/closeButton\ngone Dialog");
     EXPECT_FALSE(GetCurrentClosableWindowStackProxy(facade)->HasSomeWindow());
+}
+
+TEST_F(Windows, TheMessagePanelIsStackedOnceAndItsButtonClosesOnlyIt) {
+    const auto stack = GetCurrentClosableWindowStackProxy(facade);
+    const auto panel = Load<CommonMessagePanelMediator>();
+    const auto dialog = Load<PlainDialog>();
+    panel->SetMessage("First", true, false, Note('1'));
+    dialog->ShowDialog();
+    panel->SetMessage("Again", true, false, Note('2'));
+    Play("wait 1\nback\nwait 1\ngone UICommonMessagePanel\nback\nwait 1\ngone Dialog");
+    EXPECT_FALSE(stack->HasSomeWindow());
+
+    panel->SetMessage("Under", true, true, Note('3'));
+    dialog->ShowDialog();
+    panel->CloseButtonPressed();
+    Play("wait 1\ngone UICommonMessagePanel\nexpect Dialog");
+    EXPECT_EQ(calls, "23");
+    EXPECT_TRUE(stack->IsTop(*dialog));
+}
+
+TEST_F(Windows, ButtonsAndSwitchesMoveByTheSettings) {
+    Scene::SetThemeValue("buttonPressScale", 0.5);
+    Scene::SetThemeValue("swichDuration", 1);
+    const Node button = Node::Instantiate("IconButton", WindowRoot(facade));
+    const Toggle toggle(Node::Instantiate("Switch", WindowRoot(facade)));
+    toggle.SetPosition({0, 300});
+    const Node knob = toggle.Find("circle");
+    const float off = knob.position().x;
+    Wait(0.1);  // a template animates from its first frame on
+
+    window.Press(button.worldPosition());
+    toggle.SetIsOn(true);
+    Wait(0.5);
+    const float halfway = knob.position().x;
+    Wait(0.6);
+    EXPECT_FLOAT_EQ(button.GetNumber("scale"), 0.5f);
+    EXPECT_GT(halfway, off);
+    EXPECT_LT(halfway, knob.position().x);
+    window.Release(button.worldPosition());
+
+    EXPECT_THROW(Scene::SetThemeValue("buttonPresScale", 1), MissingObject);
 }
 
 TEST_F(Windows, AQuestionWaitsForItsAnswer) {

@@ -127,6 +127,13 @@ void Templates::SetLanguage(const QString& code, bool isRightToLeft) {
     theme->setProperty("rightToLeft", isRightToLeft);
 }
 
+void Templates::SetThemeValue(const QString& name, double value) {
+    auto& engine = *Loaded().engine;
+    auto* theme = engine.singletonInstance<QObject*>(qmlTypeId("Moonvale", 1, 0, "Theme"));
+    if (!theme->setProperty(name.toUtf8().constData(), value))
+        throw MissingObject("theme value " + name.toStdString());
+}
+
 void Templates::Unload() { delete std::exchange(loaded, nullptr); }
 
 QSizeF Templates::DrawingSize(const QString& name) { return Drawing(name).viewBoxF().size(); }

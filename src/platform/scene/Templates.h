@@ -17,6 +17,8 @@ public:
 
     /// Tells the theme, and through it every template.
     static void SetLanguage(const QString& code, bool isRightToLeft);
+    /// Sets one of the theme's numbers that the game owns, such as a timing. Unknown names are refused.
+    static void SetThemeValue(const QString& name, double value);
 
     /// Lets go of everything that was loaded. No item may be left.
     static void Unload();
