@@ -33,6 +33,16 @@ TEST_F(Runner, RunsEachLineOnceAndKeepsChoicesUntilOneIsTaken) {
     Play("expect UIStory/message Three.");
 }
 
+TEST_F(Runner, ClosingTheCardGoesOnWithTheStoryWhateverElseHoldsIt) {
+    Begin("card");
+    Play("read\nuntil UICardWindow/skip\nwait 0.5");
+    // Any hold at that moment, such as the shop, would swallow a step taken through the usual test.
+    facade.Register<ShopOpenedMetaProxy>();
+    Play("tap UICardWindow/skip\ngone UICardWindow");
+    facade.RemoveProxy(ShopOpenedMetaProxy::Name);
+    Play("until UIStory/message Kept it.");
+}
+
 TEST_F(Runner, AChoiceIsPaidOnceByTicketOrDiamondsOrStaysOnOffer) {
     Begin("prices");
     const auto& requested = Record(AnalyticsDiamondsRequestedOnChoice);
