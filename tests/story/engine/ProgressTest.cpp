@@ -1,6 +1,7 @@
 #include "story/audio/AudioMediators.h"
 #include "story/engine/BookProgressUtility.h"
 #include "story/engine/ChapterTest.h"
+#include "story/stage/ShowItemPanel.h"
 
 namespace moonvale::test {
 namespace {
@@ -50,8 +51,11 @@ TEST_F(Progress, AFinishedChapterMovesTheBookOnAndHandsItsVariablesOver) {
     EXPECT_EQ(diamonds(), 101);
     facade.SendNotification(SaveChapterProgress);
     EXPECT_FALSE(BookProgressUtility::GetStoryStateFor(Book));
-    facade.SendNotification(UnloadStoryAndGoToLobby, true);
-    Play("until UIBookPreviewWindow/progressText Chapter 2\ngone UISplashLoadingScreen");
+    // Home during the gift box leaves a finished chapter.
+    const auto& left = Record(UnloadStoryAndGoToLobby);
+    Play("tap UIStoryTopMenu/button\nuntil UIBookPreviewWindow/progressText Chapter 2\ngone UISplashLoadingScreen");
+    EXPECT_THAT(left, testing::ElementsAre(true));
+    EXPECT_FALSE(facade.HasMediator(ShowItemPanelMediator::Name)) << "the chapter's windows go with it";
 
     const auto player = BookProgressUtility::GetPlayerOverallDataFor(Book).value();
     EXPECT_EQ(player.lastChapterOutfit, "ch1_travel");
