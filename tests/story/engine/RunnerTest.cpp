@@ -1,4 +1,5 @@
 #include "backend/content/ChapterAssetsLoader.h"
+#include "cloudsave/ServerProfileHelperProxy.h"
 #include "frame/hub/StoryBlocking.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "story/economy/EventTicketProxy.h"
@@ -63,6 +64,7 @@ TEST_F(Runner, AChoiceIsPaidOnceByTicketOrDiamondsOrStaysOnOffer) {
     for (const int index : {1, 1, 0})
         facade.SendNotification(ChoiceSelected, offered[index]);
     EXPECT_EQ(diamonds(), 401);
+    EXPECT_TRUE(GetServerProfileHelperProxy(facade)->isSyncRequestImportant);
     EXPECT_EQ(chosen.size(), 1u);
     EXPECT_THAT(GetSimpleExclusivesStorageProxy(facade)->data.simpleExclusivesPurchasedBookIds, ElementsAre(Book));
 
