@@ -11,6 +11,7 @@
 #include "meta/rateus/UIRateUsPanel.h"
 #include "platform/tween/Tween.h"
 #include "shop/ads/AdsWindow.h"
+#include "shop/ads/RewardedAdsProxy.h"
 #include "shop/offers/GlimmerfenPromo.h"
 #include "story/audio/UIAudioCallWindow.h"
 #include "story/closet/ClosetManifestProxies.h"
@@ -52,6 +53,7 @@ void UnloadStoryCommand::Execute(const Notification&) {
     GetCurrentSplashLoadingProgressProxy(facade)->SetLobbyBookArtsLoaded(false);
     RemoveStoryMediators();
     GetAdsWindowMediator(facade)->CloseInstantly();
+    GetRewardedAdsProxy(facade)->AbandonIfTheVideoHasNotStarted();
     GetRewardAnimationMediator(facade)->Close();
     RemoveStoryProxies();
     Tween::KillAllOnGameTime();

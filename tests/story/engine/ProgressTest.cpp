@@ -1,3 +1,4 @@
+#include "shop/ads/RewardedAdsProxy.h"
 #include "story/audio/AudioMediators.h"
 #include "story/engine/BookProgressUtility.h"
 #include "story/engine/ChapterTest.h"
@@ -62,6 +63,20 @@ TEST_F(Progress, AFinishedChapterMovesTheBookOnAndHandsItsVariablesOver) {
     EXPECT_EQ(player.chapterResetVariablesMapping.at("trust"), "1");
 
     Play("tap UIBookPreviewWindow/playAnewButton\nread\ntap UIStory/choice1\nread Trust 2, key, true.\nnoerrors");
+}
+
+TEST_F(Progress, AVideoWhoseRewardHadNotFadedInWhenTheChapterWasLeftLeavesTheNextOneFree) {
+    Begin("counting");
+    Play("read");
+    const auto ads = GetRewardedAdsProxy(facade);
+    int granted = 0;
+    ads->Show(4, "DailyAds", [&] { ++granted; });
+    facade.SendNotification(UnloadStoryAndGoToLobby, false);
+    Play("until UIBookPreviewWindow\ngone UISplashLoadingScreen");
+    EXPECT_FALSE(ads->adInProgress());
+    ads->Show(4, "DailyAds", [&] { ++granted; });
+    Play("until AdPlaceholder/finish\ntap AdPlaceholder/finish\ngone UIRewardAnimation\nnoerrors");
+    EXPECT_EQ(granted, 1);
 }
 
 }  // namespace
