@@ -104,14 +104,18 @@ TEST_F(Windows, AQuestionWaitsForItsAnswer) {
         Load<CustomMessageWindowMediator>()->ShowMessage(
             "Start over?", "Yes", [&](bool yes) { answers.push_back(yes); }, canDecline, !canDecline);
     };
+    Load<PlainDialog>()->ShowDialog();
     ask(true);
-    Play("back\ntap 10 10\ntap UICustomMessagePanel/negativeButton\ngone UICustomMessagePanel");
+    Play(
+        "wait 1\nback\ntap 10 10\nwait 1\nexpect Dialog\ntap UICustomMessagePanel/negativeButton\ngone "
+        "UICustomMessagePanel");
     ask(false);
     Play(R"(until UICustomMessagePanel/infoText Platform: Android
             absent UICustomMessagePanel/negativeButton
             tap UICustomMessagePanel/positiveButton
             poke UICustomMessagePanel/positiveButton)");
     EXPECT_THAT(answers, ElementsAre(false, true));
+    Play("back\ngone Dialog");
 }
 
 TEST_F(Windows, TheErrorWindowStaysWhenTheRetryFailsAtOnce) {

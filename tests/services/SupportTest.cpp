@@ -49,6 +49,39 @@ TEST_F(Support, TheQuestionnaireOpensAnEscapedMail) {
                    HasSubstr("a%2Bb%20%26cc%3Dx%3F%C3%A9%23%25%0A%0D%0AOS"), HasSubstr("State%3A%20Loading%20lobby")));
 }
 
+TEST_F(Support, TheQuestionnaireClosesLikeAnyDialogAndKeepsItsAnswersWithoutAMailApp) {
+    options.live.clear();
+    options.device.unansweredLinks = {"mailto"};
+    for (const char* language : {"en", "de", "ar"}) {
+        SCOPED_TRACE(language);
+        options.device.language = language;
+        Launch();
+        // The error window does not close by the back action, and does not let it through either.
+        Play(R"(server down
+                until UIConnectionErrorWindow
+                wait 1
+                back
+                tap UIConnectionErrorWindow/contactSupport
+                wait 1
+                back
+                gone UISupportInfoWindow
+                expect UIConnectionErrorWindow
+                tap UIConnectionErrorWindow/contactSupport
+                wait 1
+                tap 375 20
+                gone UISupportInfoWindow
+                tap UIConnectionErrorWindow/contactSupport
+                tap UISupportInfoWindow/when/answer#1
+                tap UISupportInfoWindow/send
+                until UICommonMessagePanel/message
+                legible
+                back
+                gone UICommonMessagePanel
+                expect UISupportInfoWindow
+                absent UISupportMessageSentWindow)");
+    }
+}
+
 TEST_F(Support, ACodeIsGrantedOnceEvenWhenItsFirstAnswerIsLost) {
     options.live = home / "live.json";
     WriteFileAtomically(options.live, R"({"promoCodes": {"GIFT": {"diamonds": 25}, "GIFT?": "{broken"}})");

@@ -195,10 +195,17 @@ void Device::CopyToClipboard(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-void Device::OpenUrl(const std::string& url) {
+bool Device::OpenUrl(const std::string& url) {
     urlOpened().Emit(url);
-    if (Current().options.interactive && !QDesktopServices::openUrl(QUrl(QString::fromStdString(url))))
+    const auto& options = Current().options;
+    const bool isTaken = options.interactive
+                             ? QDesktopServices::openUrl(QUrl(QString::fromStdString(url)))
+                             : std::ranges::none_of(options.unansweredLinks, [&](const std::string& kind) {
+                                   return url.starts_with(kind + ":");
+                               });
+    if (!isTaken)
         EngineLog::Warning("No application could open a link");
+    return isTaken;
 }
 
 Signal<const std::string&>& Device::urlOpened() {

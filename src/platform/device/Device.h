@@ -32,6 +32,8 @@ struct DeviceOptions {
     std::optional<std::uint64_t> seed;
     /// Whether `OpenUrl` reaches the system's browser, and the log the terminal.
     bool interactive = false;
+    /// Away from the system: the kinds of link, such as "mailto", that no application takes.
+    std::vector<std::string> unansweredLinks;
 };
 
 /// The device that the game runs on: its folders, facts, clock and settings.
@@ -81,7 +83,8 @@ public:
 
     static void CopyToClipboard(const std::string& text);
 
-    static void OpenUrl(const std::string& url);
+    /// False when no application takes the link, as on a phone without a mail app.
+    static bool OpenUrl(const std::string& url);
     static Signal<const std::string&>& urlOpened();
 };
 
