@@ -102,6 +102,22 @@ TEST_F(Support, ACodeIsGrantedOnceEvenWhenItsFirstAnswerIsLost) {
     EXPECT_EQ(diamonds(), before + 25);
 }
 
+TEST_F(Support, AfterTheResetTheNextStartIsAFirstStart) {
+    OpenFromSettings("privacyButton");
+    const std::string deviceId = Device::uniqueIdentifier();
+    ASSERT_TRUE(std::filesystem::exists(home / "preferences.ini"));
+    Play(R"(tap UIPrivacy/reset
+            tap UICustomMessagePanel/positiveButton
+            until UICustomMessagePanel/positiveButton
+            tap UICustomMessagePanel/positiveButton
+            closed)");
+    EXPECT_FALSE(std::filesystem::exists(home / "preferences.ini"));
+
+    Launch();
+    Play("until Consent/Accept");
+    EXPECT_NE(Device::uniqueIdentifier(), deviceId);
+}
+
 TEST_F(Support, TheResetLeavesADataFolderAloneThatTheGameDidNotCreate) {
     std::filesystem::remove_all(home / "data");
     WriteFileAtomically(home / "data/thesis.txt", "mine");

@@ -114,6 +114,8 @@ std::filesystem::path Device::logsPath() { return homePath() / "logs"; }
 
 void Device::ErasePersistentData() {
     Current().isDataErased = true;
+    // The consent and the device id live there: without them the next start is a first start.
+    Preferences::Erase();
     const auto folder = persistentDataPath();
     if (std::filesystem::is_symlink(folder) || !std::filesystem::exists(folder / OwnershipMarker))
         throw std::runtime_error("The data folder was not created by the game, so it is left alone");

@@ -51,8 +51,8 @@ public:
     /// False when the player has chosen a home folder.
     static bool usesStandardFolders();
 
-    /// Deletes the data folder; nothing is stored there for the rest of the run. Throws when that fails, and for a
-    /// folder that the game did not create itself.
+    /// Deletes the data folder and the preferences; nothing is stored in either for the rest of the run. Throws when
+    /// that fails, and for a data folder that the game did not create itself, which is then left alone.
     static void ErasePersistentData();
     static bool isPersistentDataErased();
 
