@@ -120,6 +120,10 @@ QQuickItem& Templates::Create(std::string_view resource, QQuickItem& parent) {
     return *item;
 }
 
+bool Templates::Has(std::string_view resource) {
+    return QFile::exists(":/templates/" + ToQString(resource).section('/', -1) + ".qml");
+}
+
 void Templates::SetLanguage(const QString& code, bool isRightToLeft) {
     auto& engine = *Loaded().engine;
     auto* theme = engine.singletonInstance<QObject*>(qmlTypeId("Moonvale", 1, 0, "Theme"));

@@ -14,6 +14,7 @@ class Templates {
 public:
     /// A folder in front of the name, as in "PiggyBank/UIPiggyBankButton", is ignored. Throws for an unknown name.
     static QQuickItem& Create(std::string_view resource, QQuickItem& parent);
+    static bool Has(std::string_view resource);
 
     /// Tells the theme, and through it every template.
     static void SetLanguage(const QString& code, bool isRightToLeft);
