@@ -4,6 +4,7 @@
 #include "frame/windows/messages/CustomMessageWindow.h"
 #include "frame/windows/popups/Tooltips.h"
 #include "frame/windows/popups/UIPopup.h"
+#include "frame/windows/widgets/Widgets.h"
 #include "lobby/books/ChapterLoadingScreen.h"
 #include "platform/scene/Scene.h"
 #include "support/WindowTest.h"
@@ -96,6 +97,22 @@ TEST_F(Windows, ButtonsAndSwitchesMoveByTheSettings) {
     window.Release(button.worldPosition());
 
     EXPECT_THROW(Scene::SetThemeValue("buttonPresScale", 1), MissingObject);
+}
+
+TEST_F(Windows, AModifiedNumberHoldsOnlyWhileItsModifierIsEnabled) {
+    const Node graphic = Node::Instantiate("IconButton", WindowRoot(facade));
+    const float base = graphic.GetNumber("iconSize");
+    auto& modifier = *Component::Attach<UIShaderPropertyModifier>(graphic, "iconSize");
+    modifier.SetPropertyValue(base / 2);
+    EXPECT_FLOAT_EQ(graphic.GetNumber("iconSize"), base / 2);
+    graphic.SetActive(false);
+    StepFrame();
+    EXPECT_FLOAT_EQ(graphic.GetNumber("iconSize"), base);
+    modifier.SetPropertyValue(base / 4);
+    EXPECT_FLOAT_EQ(graphic.GetNumber("iconSize"), base) << "a disabled modifier waits";
+    graphic.SetActive(true);
+    StepFrame();
+    EXPECT_FLOAT_EQ(graphic.GetNumber("iconSize"), base / 4);
 }
 
 TEST_F(Windows, AQuestionWaitsForItsAnswer) {

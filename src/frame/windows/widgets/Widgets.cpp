@@ -58,6 +58,20 @@ void TabView::SwitchPanel(bool isOn) const {
     }
 }
 
+UIShaderPropertyModifier::UIShaderPropertyModifier(Node graphic, std::string propertyName)
+    : Component(std::move(graphic)),
+      propertyName_(std::move(propertyName)),
+      baseValue_(node.GetNumber(propertyName_.c_str())),
+      propertyValue_(baseValue_) {}
+
+void UIShaderPropertyModifier::SetPropertyValue(float value) {
+    if (value == propertyValue_)
+        return;
+    propertyValue_ = value;
+    if (node.active())
+        node.Set(propertyName_.c_str(), propertyValue_);
+}
+
 Node PassEvent(const Node& parent, Vec2 point) {
     const Button hit(Scene::Raycast(point, parent));
     if (!hit || !hit.isTapArea())
