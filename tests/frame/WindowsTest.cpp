@@ -115,6 +115,27 @@ TEST_F(Windows, AModifiedNumberHoldsOnlyWhileItsModifierIsEnabled) {
     EXPECT_FLOAT_EQ(graphic.GetNumber("iconSize"), base / 4);
 }
 
+TEST_F(Windows, WhatWasTypedSurvivesAKeyboardThatTakesItBack) {
+    const InputField field(Node::Instantiate("TextField", WindowRoot(facade)));
+    const InputField elsewhere(Node::Instantiate("TextField", WindowRoot(facade)));
+    Component::Attach<InputFieldTextSaver>(field);
+    Device::EmulateOnScreenKeyboard(true);
+    field.Focus();
+    Play("type Anna");
+    Device::EmulateOnScreenKeyboard(false);
+    field.SetText("An");  // a keyboard dismissed by a tap beside the field, dropping the word it was composing
+    elsewhere.Focus();
+    StepFrame();
+    EXPECT_EQ(field.text(), "Anna");
+
+    Device::EmulateOnScreenKeyboard(std::nullopt);
+    field.Focus();
+    field.SetText("Bea");
+    elsewhere.Focus();
+    StepFrame();
+    EXPECT_EQ(field.text(), "Bea") << "without a keyboard on the screen, every change is the player's";
+}
+
 TEST_F(Windows, AQuestionWaitsForItsAnswer) {
     std::vector<bool> answers;
     const auto ask = [&](bool canDecline) {

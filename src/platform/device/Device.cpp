@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
@@ -192,6 +193,25 @@ std::string Device::Setting(std::string_view name) {
     const QSettings file(QString::fromStdString(homePath() / "settings.ini"), QSettings::IniFormat);
     return file.value(QString::fromUtf8(name.data(), std::ssize(name))).toString().toStdString();
 }
+
+namespace {
+
+std::optional<bool> emulatedKeyboard;
+
+}  // namespace
+
+bool Device::hasOnScreenKeyboard() {
+    if (emulatedKeyboard)
+        return true;
+    const auto system = QGuiApplication::platformName();
+    return system == "android" || system == "ios";
+}
+
+bool Device::isOnScreenKeyboardVisible() {
+    return emulatedKeyboard ? *emulatedKeyboard : QGuiApplication::inputMethod()->isVisible();
+}
+
+void Device::EmulateOnScreenKeyboard(std::optional<bool> isVisible) { emulatedKeyboard = isVisible; }
 
 void Device::CopyToClipboard(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));

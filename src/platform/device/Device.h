@@ -83,6 +83,12 @@ public:
 
     static void CopyToClipboard(const std::string& text);
 
+    /// A keyboard on the screen, as phones have. Without one, typing goes straight into the field.
+    static bool hasOnScreenKeyboard();
+    static bool isOnScreenKeyboardVisible();
+    /// Stands in for the system's on-screen keyboard where there is none, as in a test: none, or whether it shows.
+    static void EmulateOnScreenKeyboard(std::optional<bool> isVisible);
+
     /// False when no application takes the link, as on a phone without a mail app.
     static bool OpenUrl(const std::string& url);
     static Signal<const std::string&>& urlOpened();

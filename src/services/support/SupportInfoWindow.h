@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/windows/DialogWindow.h"
+#include "frame/windows/widgets/Widgets.h"
 
 namespace moonvale {
 
@@ -33,6 +34,7 @@ private:
     std::vector<SupportInfoWindowQuestion*> questions_;
     const ScrollView scrollRect_ = Find<ScrollView>("scrollRect");
     const InputField descriptionInputField_ = Find<InputField>("descriptionInputField");
+    InputFieldTextSaver& descriptionSaver_ = Add<InputFieldTextSaver>(descriptionInputField_);
 };
 
 /// The questionnaire that leads to an e-mail to support. The back action and a tap beside it close it, as they do any

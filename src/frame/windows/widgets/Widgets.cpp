@@ -28,6 +28,14 @@ InputFieldIndicator::InputFieldIndicator(Node node, InputField inputField, std::
     Listen(inputField_.edited(), [this](const std::string& text) { show_(!text.empty()); });
 }
 
+InputFieldTextSaver::InputFieldTextSaver(Node field) : Component(std::move(field)) {
+    Listen(InputField(node).edited(), [this](const std::string& text) {
+        if (!Device::hasOnScreenKeyboard() || Device::isOnScreenKeyboardVisible() || text == currentValue_)
+            currentValue_ = text;
+    });
+    Listen(InputField(node).editingEnded(), [this] { InputField(node).SetText(currentValue_); });
+}
+
 SetSpriteBasedOnInputField::SetSpriteBasedOnInputField(Node targetImage, InputField inputField, Sprite disabledSprite,
                                                        Sprite enabledSprite)
     : InputFieldIndicator(targetImage, std::move(inputField), [=](bool hasText) {

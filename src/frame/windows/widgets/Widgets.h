@@ -57,6 +57,18 @@ public:
     SetTextColorBasedOnInputField(Node targetText, InputField inputField, Color disabledColor, Color enabledColor);
 };
 
+/// Keeps what the player typed when the on-screen keyboard is dismissed by a tap beside the field, which can take
+/// back what it had not handed over yet: a change that comes while no keyboard shows is undone when editing ends.
+class InputFieldTextSaver final : public Component {
+public:
+    explicit InputFieldTextSaver(Node field);
+
+private:
+    void OnEnable() override { currentValue_ = InputField(node).text(); }
+
+    std::string currentValue_;
+};
+
 /// Keeps its node only on one platform. The one element that differs between platforms, the do-not-sell toggle, is
 /// decided by the publisher's SDK instead (`HelpWindow`).
 class RuntimePlatformEnabler final : public Component {
