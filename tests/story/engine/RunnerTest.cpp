@@ -1,4 +1,5 @@
 #include "backend/content/ChapterAssetsLoader.h"
+#include "cloudsave/ServerProfileHelperProxy.h"
 #include "frame/hub/StoryBlocking.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "story/economy/EventTicketProxy.h"
@@ -33,6 +34,16 @@ TEST_F(Runner, RunsEachLineOnceAndKeepsChoicesUntilOneIsTaken) {
     Play("expect UIStory/message Three.");
 }
 
+TEST_F(Runner, ClosingTheCardGoesOnWithTheStoryWhateverElseHoldsIt) {
+    Begin("card");
+    Play("read\nuntil UICardWindow/skip\nwait 0.5");
+    // Any hold at that moment, such as the shop, would swallow a step taken through the usual test.
+    facade.Register<ShopOpenedMetaProxy>();
+    Play("tap UICardWindow/skip\ngone UICardWindow");
+    facade.RemoveProxy(ShopOpenedMetaProxy::Name);
+    Play("until UIStory/message Kept it.");
+}
+
 TEST_F(Runner, AChoiceIsPaidOnceByTicketOrDiamondsOrStaysOnOffer) {
     Begin("prices");
     const auto& requested = Record(AnalyticsDiamondsRequestedOnChoice);
@@ -53,6 +64,7 @@ TEST_F(Runner, AChoiceIsPaidOnceByTicketOrDiamondsOrStaysOnOffer) {
     for (const int index : {1, 1, 0})
         facade.SendNotification(ChoiceSelected, offered[index]);
     EXPECT_EQ(diamonds(), 401);
+    EXPECT_TRUE(GetServerProfileHelperProxy(facade)->isSyncRequestImportant);
     EXPECT_EQ(chosen.size(), 1u);
     EXPECT_THAT(GetSimpleExclusivesStorageProxy(facade)->data.simpleExclusivesPurchasedBookIds, ElementsAre(Book));
 
