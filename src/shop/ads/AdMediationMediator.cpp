@@ -23,7 +23,9 @@ void AdMediationMediator::WatchRewardedAd(ResultCallback callback, const std::st
 }
 
 void AdMediationMediator::Deliver(RewardedAdResult result) {
-    // A watched video is counted together with what it earns.
+    // Only a video watched to its reward is counted. The count goes out as the player's "ads_watched" and travels
+    // with their progress; failures, skips and a missing video counted too would show a player whose device never
+    // gets a video as one who watches many. It is kept together with what the video earns.
     const FileTransaction watched;
     if (result == RewardedAdResult::REWARDED)
         GetPlayerPlaythroughProgressProxy(facade)->IncreaseSuccessfulAdsCount();

@@ -29,7 +29,6 @@ void PopupsQueueProxy::EndAnimation() {
 
 void UIPopup::Show() {
     CloseInstantly();
-    // The window framework also runs without the game, and so without its state.
     const auto game = GetCurrentGameStateProxy.IfRegistered(Facade::GetInstance());
     node.Set("overStory", game && game->state() == GameState::Chapter);
     node.SetActive(true);
