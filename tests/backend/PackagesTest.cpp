@@ -170,5 +170,22 @@ TEST_F(Packages, NoNameOrHashLeadsOutOfItsFolder) {
     EXPECT_FALSE(PackageCache().Store({"a", "/../../../escape"}, bytes));
 }
 
+TEST(PackageArchive, RefusesToUnpackBeyondItsBoundOrItsHeader) {
+    const std::size_t half = PackageArchive::MaxUnpackedBytes / 2;
+    const std::string bomb = PackageArchive::Write({{"a", "text", std::string(half, ' ')}, {"b", "text", "x"}});
+    EXPECT_LT(bomb.size(), half / 500);
+    EXPECT_EQ(PackageArchive::Read(bomb).size(), 2);
+    EXPECT_THROW(PackageArchive::Read(PackageArchive::Write(
+                     {{"a", "text", std::string(half, ' ')}, {"b", "text", std::string(half + 1, ' ')}})),
+                 DamagedPackage);
+
+    // The asset's header in the central directory claims more than the entry holds.
+    std::string lying = PackageArchive::Write({{"a", "text", std::string(1000, ' ')}});
+    const std::size_t central = lying.rfind("PK\x01\x02");
+    ASSERT_NE(central, std::string::npos);
+    lying.replace(central + 24, 4, "\x00\x00\x00\x03");
+    EXPECT_THROW(PackageArchive::Read(lying), DamagedPackage);
+}
+
 }  // namespace
 }  // namespace moonvale::test
