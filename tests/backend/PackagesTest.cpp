@@ -171,13 +171,15 @@ TEST_F(Packages, NoNameOrHashLeadsOutOfItsFolder) {
 }
 
 TEST(PackageArchive, RefusesToUnpackBeyondItsBoundOrItsHeader) {
-    const std::size_t half = PackageArchive::MaxUnpackedBytes / 2;
-    const std::string bomb = PackageArchive::Write({{"a", "text", std::string(half, ' ')}, {"b", "text", "x"}});
-    EXPECT_LT(bomb.size(), half / 500);
-    EXPECT_EQ(PackageArchive::Read(bomb).size(), 2);
-    EXPECT_THROW(PackageArchive::Read(PackageArchive::Write(
-                     {{"a", "text", std::string(half, ' ')}, {"b", "text", std::string(half + 1, ' ')}})),
-                 DamagedPackage);
+    // Its index counts too.
+    const std::size_t half = PackageArchive::MaxUnpackedBytes / 2 - 1000;
+    EXPECT_EQ(PackageArchive::Read(PackageArchive::Write({{"a", "text", std::string(half, ' ')},
+                                                          {"b", "text", std::string(half, ' ')}}))
+                  .size(),
+              2);
+    const std::string bomb = PackageArchive::Write({{"a", "text", std::string(100 << 20, ' ')}});
+    EXPECT_LT(bomb.size(), 200 << 10);
+    EXPECT_THROW(PackageArchive::Read(bomb), DamagedPackage);
 
     // The asset's header in the central directory claims more than the entry holds.
     std::string lying = PackageArchive::Write({{"a", "text", std::string(1000, ' ')}});
