@@ -237,6 +237,30 @@ TEST_F(Lobby, APendingBookOpensItsPreviewOrElseTheLobby) {
     Play("expect UILobby/hs1");
 }
 
+TEST_F(Lobby, TheChapterRetryReadsTheBookListAgain) {
+    OpenLobby();
+    // As if the list named a package that the server has since taken back.
+    Book()->chapterManifest->musicTracks.push_back("withdrawn");
+    const auto& keys = GetPlayerMonetaryDataProxy(facade)->data.keys;
+    const int keysBefore = keys;
+    Play(R"(tap UILobby/hs1
+            tap UIBookPreviewWindow/playAnewButton
+            until UIConnectionErrorWindow/reload
+            tap UIConnectionErrorWindow/reload
+            until UIStory/message
+            gone UISplashLoadingScreen)");
+    EXPECT_EQ(keys, keysBefore);
+    EXPECT_THAT(TakeLog(LogLevel::Error), testing::Contains(testing::HasSubstr("Error loading chapter")));
+}
+
+TEST_F(Lobby, AChapterRetryWithoutAChapterReloadsTheLobby) {
+    OpenLobby();
+    const int& startups = Count(Startup);
+    facade.SendNotification(ReloadBundlesAndOpenCurrentChapter);
+    Play("until UISplashLoadingScreen\nuntil UILobby/hs1\ngone UISplashLoadingScreen");
+    EXPECT_EQ(startups, 1);
+}
+
 TEST_F(Lobby, TheLanguageFollowsTheChoiceTheLastRunAndTheDevice) {
     struct Case {
         std::string device, chosen, lastOpened, expected, keptChoice;
