@@ -8,6 +8,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/sdk/LocalPublisherSdk.h"
 #include "story/economy/EventTicketProxy.h"
+#include "story/economy/KeysCommands.h"
 #include "story/economy/PlayerMonetaryDataProxy.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "story/engine/BookProgressUtility.h"
@@ -259,6 +260,16 @@ TEST_F(Lobby, AChapterRetryWithoutAChapterReloadsTheLobby) {
     facade.SendNotification(ReloadBundlesAndOpenCurrentChapter);
     Play("until UISplashLoadingScreen\nuntil UILobby/hs1\ngone UISplashLoadingScreen");
     EXPECT_EQ(startups, 1);
+}
+
+TEST_F(Lobby, AFailureWhileTheLobbyCompletesIsReportedAndTheRestStillRuns) {
+    Launch();
+    facade.view().RegisterObserver(CheckIfKeysRestored.name,
+                                   {[](const Notification&) { throw std::runtime_error("out of order"); }, this});
+    const int& covers = Count(LoadBookCovers);
+    Play("until UILobby/hs1\ngone UISplashLoadingScreen\nabsent UIConnectionErrorWindow");
+    EXPECT_EQ(covers, 1);
+    EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(testing::HasSubstr("the key restoration failed: out of order")));
 }
 
 TEST_F(Lobby, TheLanguageFollowsTheChoiceTheLastRunAndTheDevice) {
