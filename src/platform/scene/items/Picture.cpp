@@ -93,9 +93,9 @@ bool Picture::isReady() {
     return false;
 }
 
-void Picture::Uploaded(const QImage& raster) {
+void Picture::Uploaded() {
     // The software backend draws from the image itself, and would need it again for every change.
-    if (decoded_ && !texturesAreImages() && raster.cacheKey() == decoded_.image().cacheKey())
+    if (!texturesAreImages())
         decoded_ = {};
 }
 

@@ -41,7 +41,7 @@ Q_SIGNALS:
 protected:
     Raster Rasterize(double pixelsPerUnit) const override;
     bool isReady() override;
-    void Uploaded(const QImage& raster) override;
+    void Uploaded() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:

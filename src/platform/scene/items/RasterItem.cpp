@@ -71,7 +71,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     }
     if (std::exchange(shownImage_, raster.image.cacheKey()) != raster.image.cacheKey() || !node) {
         imageNode->setTexture(window()->createTextureFromImage(raster.image));
-        Uploaded(raster.image);
+        Uploaded();
     }
     imageNode->setSourceRect(raster.image.rect());
     imageNode->setRect(raster.area);

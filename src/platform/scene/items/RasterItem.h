@@ -33,7 +33,7 @@ protected:
     /// comes; until then it goes on showing what it showed.
     virtual bool isReady() { return true; }
     /// The raster has just become the texture that is shown.
-    virtual void Uploaded(const QImage& raster) { Q_UNUSED(raster); }
+    virtual void Uploaded() {}
     /// Whether textures are images in memory, as in the software backend, rather than copies that the graphics hold.
     bool texturesAreImages() const;
     /// A raster of `area`, painted in the item's own units.
