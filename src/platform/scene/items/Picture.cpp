@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QRandomGenerator>
 
-#include "platform/async/FrameLoop.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/Templates.h"
 
 namespace moonvale {
@@ -15,9 +13,6 @@ namespace {
 QImage Smooth(const QImage& image, QSize size) {
     return image.scaled(size.expandedTo({1, 1}), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
-
-/// Drawing only samples neighbouring pixels, which is too coarse for a picture shown much smaller than it is.
-bool NeedsShrinking(const QImage& image, QSize wanted) { return image.width() > wanted.width() * 1.6; }
 
 void Multiply(QImage& image, QColor tint) {
     const QRgb by = qPremultiply(tint.rgba());
@@ -58,7 +53,6 @@ void Picture::Show(QString source, Sprite sprite, QSizeF size) {
     sprite_ = std::move(sprite);
     decoded_ = {};
     isDecoding_ = false;
-    shrunk_ = {};
     naturalSize_ = size.expandedTo({0, 0});
     setImplicitSize(naturalSize_.width(), naturalSize_.height());
     Invalidate();
@@ -77,9 +71,7 @@ QRectF Picture::FittedArea() const {
     return area;
 }
 
-bool Picture::isReady() { return HasDecoded() && HasShrunk(); }
-
-bool Picture::HasDecoded() {
+bool Picture::isReady() {
     if (!sprite_.isEncoded() || decoded_)
         return true;
     if (isDecoding_)
@@ -101,34 +93,10 @@ bool Picture::HasDecoded() {
     return false;
 }
 
-bool Picture::HasShrunk() {
-    if (!sprite_)
-        return true;
-    const QImage& image = decoded_ ? decoded_.image() : sprite_.image();
-    const QSize wanted = (FittedArea().size() * Scene::pixelsPerUnit()).toSize().expandedTo({1, 1});
-    if (!NeedsShrinking(image, wanted) || (shrunk_.size() == wanted && shrunkFrom_ == image.cacheKey()))
-        return true;
-    if (std::exchange(isShrinking_, true))
-        return false;
-    // Shrinking well is slow for a large picture, which would hold up the frame.
-    const auto shrinking = RunInBackground([image, wanted] { return Smooth(image, wanted); });
-    shrinking.WhenDone([picture = QPointer(this), from = image.cacheKey(), shrinking] {
-        if (!picture)
-            return;
-        picture->isShrinking_ = false;
-        picture->shrunk_ = shrinking.Result();
-        picture->shrunkFrom_ = from;
-        picture->Invalidate();
-    });
-    return false;
-}
-
 void Picture::Uploaded() {
     // The software backend draws from the image itself, and would need it again for every change.
-    if (!texturesAreImages()) {
+    if (!texturesAreImages())
         decoded_ = {};
-        shrunk_ = {};
-    }
 }
 
 void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
@@ -136,10 +104,8 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
     if (change != ItemVisibleHasChanged)
         return;
     // A hidden item gives its texture back, and with it whatever pixels it held for it.
-    if (!data.boolValue && !texturesAreImages()) {
+    if (!data.boolValue && !texturesAreImages())
         decoded_ = {};
-        shrunk_ = {};
-    }
     if (data.boolValue)
         isReady();
 }
@@ -148,9 +114,8 @@ QImage Picture::Pixels(QSize wanted) const {
     if (!sprite_)
         return Templates::RenderDrawing(source_, wanted);
     const QImage& image = decoded_ ? decoded_.image() : sprite_.image();
-    if (!NeedsShrinking(image, wanted))
-        return image;
-    return shrunk_.size() == wanted && shrunkFrom_ == image.cacheKey() ? shrunk_ : Smooth(image, wanted);
+    // Drawing only samples neighbouring pixels, which is too coarse for a picture shown much smaller than it is.
+    return image.width() > wanted.width() * 1.6 ? Smooth(image, wanted) : image;
 }
 
 RasterItem::Raster Picture::Rasterize(double pixelsPerUnit) const {

@@ -46,8 +46,6 @@ protected:
 
 private:
     void Show(QString source, Sprite sprite, QSizeF size);
-    bool HasDecoded();
-    bool HasShrunk();
     QRectF FittedArea() const;
     QImage Pixels(QSize wanted) const;
 
@@ -56,10 +54,6 @@ private:
     /// The pixels of an encoded `sprite_`, while they are needed.
     Sprite decoded_;
     bool isDecoding_ = false;
-    /// The pixels at the size they are shown, for a picture much larger than that, and the image they came from.
-    QImage shrunk_;
-    qint64 shrunkFrom_ = 0;
-    bool isShrinking_ = false;
     QSizeF naturalSize_;
     Fit fit_ = Contain;
     QColor tint_ = Qt::white;
