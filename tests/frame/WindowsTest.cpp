@@ -1,4 +1,3 @@
-#include "frame/hub/CurrentGameStateProxy.h"
 #include "frame/windows/ViewManagerMediator.h"
 #include "frame/windows/messages/CommonMessagePanel.h"
 #include "frame/windows/messages/ConnectionErrorWindow.h"
@@ -195,7 +194,6 @@ TEST_F(Windows, AWindowRemovedInMidAnimationTakesItsCallbacksAlong) {
 }
 
 TEST_F(Windows, PopupsTakeTurns) {
-    facade.Register<CurrentGameStateProxy>();
     const auto popup = Component::Attach<UIPopup>(Node::Instantiate("Toast", WindowRoot(facade)));
     for (const char mark : {'1', '2', '3'})
         GetPopupsQueueProxy(facade)->ShowOrEnqueue([=, this] {
