@@ -199,6 +199,43 @@ TEST_F(StartupSynchronization, ALostTokenAndANewDeviceIdKeepTheProgress) {
     }
 }
 
+TEST_F(StartupSynchronization, ADamagedFileTakesTheServicesCopyInsteadOfUploadingDefaults) {
+    const auto wallet = [&] {
+        const auto& money = GetPlayerMonetaryDataProxy(facade)->data;
+        return std::pair{money.diamonds, money.keys};
+    };
+    const auto completed = [] {
+        return BookProgressUtility::GetChapterProgressFor("hs1").value_or(BookProgressCurrentChapterVO()).hasCompleted;
+    };
+    for (const auto& [file, damage] : {std::pair{"pm", ""},
+                                       {"pm", "bm90IGpzb24="},
+                                       {"pm", "plthr"},
+                                       {"books_progress/hs1_chp", ""},
+                                       {"books_progress/hs1_chp", "e30="}}) {
+        SCOPED_TRACE(std::string(file) + " holding " + damage);
+        remove_all(home.path());
+        StartServices();
+        Start("phone");
+        GetPlayerMonetaryDataProxy(facade)->data.diamonds = 250;
+        GetPlayerMonetaryDataProxy(facade)->data.keys = 5;
+        GetPlayerMonetaryDataProxy(facade)->Save();
+        BookProgressUtility::SetChapterProgressFor("hs1", {{.chapterNumber = 2, .hasCompleted = true}});
+        Request();
+        Wait(1);
+
+        application.reset();
+        const fs::path data = home / "phone/data";
+        WriteFileAtomically(data / file, damage == std::string("plthr") ? ReadFile(data / "plthr") : damage);
+        Start("phone");
+        EXPECT_EQ(wallet(), std::pair(250, 5));
+        EXPECT_TRUE(completed());
+        const OrvPublicPlayerState cloud = OnService().playerState;
+        EXPECT_EQ(std::pair(cloud.GetDiamonds(), cloud.GetKeys()), std::pair(250, 5));
+        EXPECT_EQ(cloud.GetBook("hs1").value().at("hasCompleted"), "true");
+        EXPECT_TRUE(fs::exists(data / (std::string(file) + ".damaged")));
+    }
+}
+
 TEST_F(StartupSynchronization, AnApplyThatFailsHalfwayIsNeverUploadedAndTheNextStartFinishesIt) {
     Start("phone");
     ReadAndUpload("far", 50);

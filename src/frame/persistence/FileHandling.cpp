@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "frame/common/Tolva.h"
 #include "frame/persistence/FileTransaction.h"
 #include "platform/device/Device.h"
@@ -12,6 +14,7 @@ namespace moonvale {
 namespace {
 
 int failures = 0;
+std::set<std::filesystem::path> keptAside;
 
 void ReportFailureOf(const std::function<void()>& operation) {
     try {
@@ -29,6 +32,7 @@ void KeepAside(const std::filesystem::path& path) {
     for (int number = 2; std::filesystem::exists(aside); ++number)
         aside = fmt::format("{}.damaged{}", path.string(), number);
     std::filesystem::rename(path, aside);
+    keptAside.insert(path);
 }
 
 }  // namespace
@@ -74,6 +78,10 @@ void FileHandling::DeleteFileIfExists(const std::filesystem::path& path) {
 }
 
 int FileHandling::failureCount() { return failures; }
+
+bool FileHandling::WasKeptAside(const std::filesystem::path& path) { return keptAside.contains(path); }
+
+void FileHandling::ForgetKeptAside(const std::filesystem::path& path) { keptAside.erase(path); }
 
 std::string FileHandling::TrimPath(const std::string& path, std::size_t maxSymbols) {
     if (path.size() <= maxSymbols)
