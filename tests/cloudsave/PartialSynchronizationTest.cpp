@@ -42,6 +42,19 @@ TEST_F(PartialSynchronization, ProgressOnBothDevicesIsThePlayersToChooseBetween)
     EXPECT_THAT(OnService().playerState.at("hs1"), HasSubstr("read on the phone"));
 }
 
+TEST_F(PartialSynchronization, ProgressTakenDuringAChapterIsNotWrittenOverByIt) {
+    Start("tablet");
+    Play("tap Consent/Accept\nuntil UILobby/ll1\ntap UILobby/ll1\ntap UIBookPreviewWindow/playAnewButton\nread");
+    ReadElsewhere("read on the phone");
+    Play("tap UIStory/choice1\nread");
+    Request(true, "ll1");
+    Play(
+        "until UIStateConflict/server/choose\ntap UIStateConflict/server/choose\nuntil "
+        "UIBookPreviewWindow/playAnewButton\nwait 1\nabsent UIStory");
+    EXPECT_FALSE(BookProgressUtility::GetStoryStateFor("ll1"));
+    EXPECT_EQ(Place(), "read on the phone");
+}
+
 TEST_F(PartialSynchronization, UnimportantRequestsMergeUntilTheyPause) {
     ReadTo("one");
     Request(false);
