@@ -125,9 +125,11 @@ Task<bool> ServerProfileHelperProxy::ResolveStateConflictAndSynchronizeGameState
         co_return false;
     const auto metadata = GetGameStateMetadataProxy(facade);
     const auto gameState = GetGameStateProxy(facade);
-    if (serverState.stateId != 0 && serverState.userId == metadata->GetUserId())
-        gameState->RestoreDamagedFrom(serverState.playerState);
+    // Building the state reads every file, so that a damaged one is known before the two sides are compared.
     OrvRestLongUserState localState{metadata->GetUserId(), gameState->BuildFullGameState(), metadata->GetStateId()};
+    if (serverState.stateId != 0 && serverState.userId == metadata->GetUserId() &&
+        gameState->RestoreDamagedFrom(serverState.playerState))
+        localState.playerState = gameState->BuildFullGameState();
     localState.playerState.Merge(gameState->BuildStateMetadata());
     const auto decision = co_await ResolveStateConflictAsync(localState, serverState);
     co_return co_await CarryOut(decision, serverState);
