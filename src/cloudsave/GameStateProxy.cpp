@@ -236,7 +236,7 @@ bool GameStateProxy::RestoreDamagedFrom(const OrvPublicPlayerState& known) {
         SaveStateDataConverter::ConvertDictionaryAndWriteToDataObjects(known, {proxy->GetData()});
         proxy->Save();
         proxy->ForgetKeptAside();
-        restored = true;
+        restored = restored || !known.empty();
     }
     for (const std::string& id : books()) {
         const auto paths = BookFiles::Paths(id);
@@ -258,6 +258,13 @@ bool GameStateProxy::RestoreDamagedFrom(const OrvPublicPlayerState& known) {
         SendNotification(OnSaveStateChanged);
     }
     return restored;
+}
+
+bool GameStateProxy::HasDamaged() const {
+    return std::ranges::any_of(RuntimeFileProxiesToSync(), &IStorageFileProxy::WasKeptAside) ||
+           std::ranges::any_of(books(), [](const std::string& id) {
+               return std::ranges::any_of(BookFiles::Paths(id), &FileHandling::WasKeptAside);
+           });
 }
 
 std::string GameStateProxy::GetGDPRData() const {

@@ -162,6 +162,16 @@ Task<bool> ServerProfileHelperProxy::SendFullGameStateAndUpdateStateIdAsync() {
         co_return false;
     const auto metadata = GetGameStateMetadataProxy(facade);
     const auto gameState = GetGameStateProxy(facade);
+    // A start that could not reach the service left a damaged file's defaults in place, which must not replace the
+    // service's copy now.
+    if (gameState->HasDamaged()) {
+        const auto download = co_await ServerProfileHelper::GetState(metadata->GetToken());
+        if (!download.isSuccess())
+            co_return false;
+        const OrvRestLongUserState& service = download.successResult->playerState;
+        const bool hasCopy = service.stateId != 0 && service.userId == metadata->GetUserId();
+        gameState->RestoreDamagedFrom(hasCopy ? service.playerState : OrvPublicPlayerState());
+    }
     // Sending the whole state changes no progress, so the date stays that of the last change; a player who has never
     // saved gets the date of this first upload.
     if (metadata->proxyData().lastSaveDate == DateTime())

@@ -207,12 +207,12 @@ TEST_F(StartupSynchronization, ADamagedFileTakesTheServicesCopyInsteadOfUploadin
     const auto completed = [] {
         return BookProgressUtility::GetChapterProgressFor("hs1").value_or(BookProgressCurrentChapterVO()).hasCompleted;
     };
-    for (const auto& [file, damage] : {std::pair{"pm", ""},
-                                       {"pm", "bm90IGpzb24="},
-                                       {"pm", "plthr"},
-                                       {"books_progress/hs1_chp", ""},
-                                       {"books_progress/hs1_chp", "e30="}}) {
-        SCOPED_TRACE(std::string(file) + " holding " + damage);
+    // Half of them start offline, and meet the service only with their next upload.
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"pm", "", true},       {"pm", "bm90IGpzb24=", false},        {"pm", "plthr", true},
+        {"pm", "plthr", false}, {"books_progress/hs1_chp", "", true}, {"books_progress/hs1_chp", "e30=", false}};
+    for (const auto& [file, damage, offline] : cases) {
+        SCOPED_TRACE(std::string(file) + " holding " + damage + (offline ? ", offline" : ""));
         remove_all(home.path());
         StartServices();
         Start("phone");
@@ -226,7 +226,14 @@ TEST_F(StartupSynchronization, ADamagedFileTakesTheServicesCopyInsteadOfUploadin
         application.reset();
         const fs::path data = home / "phone/data";
         WriteFileAtomically(data / file, damage == std::string("plthr") ? ReadFile(data / "plthr") : damage);
+        if (offline)
+            Inject("503 /sync/ always");
         Start("phone");
+        if (offline) {
+            services->faults().Clear();
+            Request();
+            Wait(1);
+        }
         EXPECT_EQ(wallet(), std::pair(250, 5));
         EXPECT_TRUE(completed());
         const OrvPublicPlayerState cloud = OnService().playerState;
