@@ -118,8 +118,21 @@ Task<bool> ServerProfileHelperProxy::SendPartitalGameStateAndUpdateStateIdAsync(
 
     const std::string code = upload.errorCode();
     Tolva::LogError("SendPartitalState-Error:\n" + code);
+    if (code == OrvError::WrongToken)
+        co_return co_await InstallAgainAndSendFullGameStateAsync();
     co_return (code == OrvError::StateConflict || code == OrvError::WrongStateVersion) &&
         co_await SendFullGameStateAndUpdateStateIdAsync();
+}
+
+Task<bool> ServerProfileHelperProxy::InstallAgainAndSendFullGameStateAsync() {
+    // Another device of the same player has installed since, which ended this one's token. What it has saved meanwhile
+    // is met as a conflict.
+    const auto install = co_await ServerProfileHelper::InitializeCurrentUser(deviceId_);
+    if (!install.isSuccess() ||
+        install.successResult->playerState.userId != GetGameStateMetadataProxy(facade)->GetUserId())
+        co_return false;
+    UpdateLocalUser(*install.successResult);
+    co_return co_await SendFullGameStateAndUpdateStateIdAsync();
 }
 
 }  // namespace moonvale

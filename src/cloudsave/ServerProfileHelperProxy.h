@@ -82,6 +82,7 @@ private:
     Task<> RunSyncRequestIfNoSyncRequestsRunning();
     Task<> SendPendingRequest();
     Task<bool> SendPartitalGameStateAndUpdateStateIdAsync(OrvPublicPlayerState state);
+    Task<bool> InstallAgainAndSendFullGameStateAsync();
 
     std::string deviceId_;
     CompletionSource<> deviceIdInitialized_;
