@@ -10,6 +10,7 @@
 #include "backend/content/RuntimeAssetManagementHelperProxy.h"
 #include "backend/remote/ABTests.h"
 #include "cloudsave/CloudSaveCommands.h"
+#include "cloudsave/ReloadReplacedProgressCommand.h"
 #include "cloudsave/DeviceUtility.h"
 #include "cloudsave/GameStateMetadataProxy.h"
 #include "cloudsave/GameStateProxy.h"
@@ -186,6 +187,7 @@ void MainController::CreateAndRegisterCommands() {
     commands_.AddAndRegister<ReloadBundlesAndOpenLobbyCommand>();
     commands_.AddAndRegister<ReloadBundlesAndOpenCurrentChapterCommand>();
     commands_.AddAndRegister<ClearBundlesCacheAndReloadLobbyCommand>();
+    commands_.AddAndRegister<ReloadReplacedProgressCommand>();
     commands_.AddAndRegister<ResetUserProgressGDPRCommand>();
     commands_.AddAndRegister<RewardedAdCommand>();
     commands_.AddAndRegister<ShowInterstitialAdCommand>();

@@ -68,6 +68,18 @@ struct BookFiles {
         return present;
     }
 
+    static std::vector<std::filesystem::path> Paths(const std::string& id) {
+        std::vector<std::filesystem::path> paths;
+        for (const auto& path :
+             {BookProgressUtility::GetBookChapterProgressPathByFullId(id),
+              BookProgressUtility::GetPlayerOverallDataPathByFullId(id),
+              BookProgressUtility::GetPremiumContentDataPathByFullId(id),
+              BookProgressUtility::GetCustomStatePathByFullId(id), BookProgressUtility::GetStoryStatePathByFullId(id)})
+            if (path)
+                paths.push_back(*path);
+        return paths;
+    }
+
     void Write(const std::string& id) const {
         BookProgressUtility::SetPlayerOverallDataFor(id, player);
         BookProgressUtility::SetPremiumContentDataFor(id, premium);
@@ -214,6 +226,45 @@ void GameStateProxy::WriteStateToLocalFiles(const Journal& journal) const {
             BookFiles::FromEntry(*entry).Write(id);
     for (const auto& proxy : RuntimeFileProxiesToSync())
         proxy->Save();
+}
+
+bool GameStateProxy::RestoreDamagedFrom(const OrvPublicPlayerState& known) {
+    bool restored = false;
+    for (const auto& proxy : RuntimeFileProxiesToSync()) {
+        if (!proxy->WasKeptAside())
+            continue;
+        SaveStateDataConverter::ConvertDictionaryAndWriteToDataObjects(known, {proxy->GetData()});
+        proxy->Save();
+        proxy->ForgetKeptAside();
+        restored = restored || !known.empty();
+    }
+    for (const std::string& id : books()) {
+        const auto paths = BookFiles::Paths(id);
+        if (std::ranges::none_of(paths, &FileHandling::WasKeptAside))
+            continue;
+        std::ranges::for_each(paths, &FileHandling::ForgetKeptAside);
+        try {
+            // The book's five files belong together: one of the service's beside four of the device's could disagree.
+            if (const auto entry = known.GetBook(id)) {
+                BookFiles::FromEntry(*entry).Write(id);
+                restored = true;
+            }
+        } catch (const JsonError& failure) {
+            Tolva::LogError(fmt::format("The service's copy of {} is unreadable: {}", id, failure.what()));
+        }
+    }
+    if (restored) {
+        Tolva::LogWarning("Damaged progress files were put back from the save service");
+        SendNotification(OnSaveStateChanged);
+    }
+    return restored;
+}
+
+bool GameStateProxy::HasDamaged() const {
+    return std::ranges::any_of(RuntimeFileProxiesToSync(), &IStorageFileProxy::WasKeptAside) ||
+           std::ranges::any_of(books(), [](const std::string& id) {
+               return std::ranges::any_of(BookFiles::Paths(id), &FileHandling::WasKeptAside);
+           });
 }
 
 std::string GameStateProxy::GetGDPRData() const {

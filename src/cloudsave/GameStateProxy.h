@@ -34,6 +34,13 @@ public:
     /// Throws when the files still cannot be written.
     void FinishInterruptedApply();
 
+    /// Puts back, from a state that the service holds, each record and each book whose file was found damaged: what
+    /// the device holds in their place are defaults, not progress. Whatever `known` lacks stays as it is, and is no
+    /// longer counted as damaged. Says whether anything was put back.
+    bool RestoreDamagedFrom(const OrvPublicPlayerState& known);
+    /// Whether a record or a book still waits to be put back.
+    bool HasDamaged() const;
+
     /// The player's data export, a line for each entry.
     std::string GetGDPRData() const;
 

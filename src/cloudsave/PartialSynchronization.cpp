@@ -20,19 +20,39 @@ void ServerProfileHelperProxy::SendPartitalGameState(bool important, const std::
     const auto gameState = GetGameStateProxy(facade);
     if (!synchronizationEnabled() || isUserDeleted_ || gameState->hasUnfinishedApply())
         return;
-    // Before the start-up decision a new date would let this device win over newer progress from another.
-    if (hasStartupRunEnded_)
+    // A file found damaged during play would otherwise go out as defaults over the service's copy.
+    if (localState_)
+        gameState->RestoreDamagedFrom(*localState_);
+
+    PendingRequest request{important, gameState->BuildPartitalGameState(bookId)};
+    // The date says when the progress last changed, not when it was last sent: a device that only repeats what it
+    // holds must not pass for newer than another that has played since. Before the start-up decision a new date
+    // would let this device win over newer progress from another.
+    if (hasStartupRunEnded_ && Changes(request.state)) {
         GetGameStateMetadataProxy(facade)->UpdateLastSavedDate();
+        hasChangedSinceAgreement_ = true;
+    }
 
     if (!pendingRequest_)
         pendingRequest_ = PendingRequest();
-    pendingRequest_->Merge({important, gameState->BuildPartitalGameState(bookId)});
+    pendingRequest_->Merge(request);
     RunSyncRequestIfNoSyncRequestsRunning();
 }
 
 void ServerProfileHelperProxy::OnOneSecondHasPassed() {
     if (pendingRequest_ && HasPeriodPassed())
         RunSyncRequestIfNoSyncRequestsRunning();
+}
+
+bool ServerProfileHelperProxy::Changes(const OrvPublicPlayerState& state) const {
+    if (!localState_ && !pendingRequest_)
+        return true;
+    OrvPublicPlayerState changes = state;
+    for (const auto* known : {localState_ ? &*localState_ : nullptr, agreedAsBuilt_ ? &*agreedAsBuilt_ : nullptr,
+                              pendingRequest_ ? &pendingRequest_->state : nullptr})
+        if (known)
+            changes = changes.DifferenceFrom(*known);
+    return !changes.empty();
 }
 
 bool ServerProfileHelperProxy::CanUpload() const {
@@ -71,6 +91,8 @@ Task<> ServerProfileHelperProxy::SendPendingRequest() {
     }
     if (pendingRequest_ && localState_ && pendingRequest_->state.DifferenceFrom(*localState_).empty())
         pendingRequest_.reset();
+    if (!pendingRequest_)
+        hasChangedSinceAgreement_ = false;
 }
 
 Task<bool> ServerProfileHelperProxy::SendPartitalGameStateAndUpdateStateIdAsync(OrvPublicPlayerState state) {
@@ -83,6 +105,7 @@ Task<bool> ServerProfileHelperProxy::SendPartitalGameStateAndUpdateStateIdAsync(
     changes.Merge(GetGameStateProxy(facade)->BuildStateMetadata());
 
     const auto metadata = GetGameStateMetadataProxy(facade);
+    RememberSent(changes);
     const auto upload =
         co_await ServerProfileHelper::SendPartitalState(metadata->GetToken(), metadata->GetStateId(), changes);
     if (upload.isSuccess()) {
@@ -95,8 +118,21 @@ Task<bool> ServerProfileHelperProxy::SendPartitalGameStateAndUpdateStateIdAsync(
 
     const std::string code = upload.errorCode();
     Tolva::LogError("SendPartitalState-Error:\n" + code);
+    if (code == OrvError::WrongToken)
+        co_return co_await InstallAgainAndSendFullGameStateAsync();
     co_return (code == OrvError::StateConflict || code == OrvError::WrongStateVersion) &&
         co_await SendFullGameStateAndUpdateStateIdAsync();
+}
+
+Task<bool> ServerProfileHelperProxy::InstallAgainAndSendFullGameStateAsync() {
+    // Another device of the same player has installed since, which ended this one's token. What it has saved meanwhile
+    // is met as a conflict.
+    const auto install = co_await ServerProfileHelper::InitializeCurrentUser(deviceId_);
+    if (!install.isSuccess() ||
+        install.successResult->playerState.userId != GetGameStateMetadataProxy(facade)->GetUserId())
+        co_return false;
+    UpdateLocalUser(*install.successResult);
+    co_return co_await SendFullGameStateAndUpdateStateIdAsync();
 }
 
 }  // namespace moonvale

@@ -15,6 +15,14 @@ namespace moonvale {
 
 using enum ConflictResolutionResult;
 
+namespace {
+
+std::size_t HashOf(const std::string& key, const std::string& value) {
+    return std::hash<std::string>()(key) * 31 + std::hash<std::string>()(value);
+}
+
+}  // namespace
+
 bool ServerProfileHelperProxy::synchronizationEnabled() const { return Device::platform() != RuntimePlatform::IOS; }
 
 Task<> ServerProfileHelperProxy::InitializeSyncConfig() {
@@ -117,7 +125,11 @@ Task<bool> ServerProfileHelperProxy::ResolveStateConflictAndSynchronizeGameState
         co_return false;
     const auto metadata = GetGameStateMetadataProxy(facade);
     const auto gameState = GetGameStateProxy(facade);
+    // Building the state reads every file, so that a damaged one is known before the two sides are compared.
     OrvRestLongUserState localState{metadata->GetUserId(), gameState->BuildFullGameState(), metadata->GetStateId()};
+    if (serverState.stateId != 0 && serverState.userId == metadata->GetUserId() &&
+        gameState->RestoreDamagedFrom(serverState.playerState))
+        localState.playerState = gameState->BuildFullGameState();
     localState.playerState.Merge(gameState->BuildStateMetadata());
     const auto decision = co_await ResolveStateConflictAsync(localState, serverState);
     co_return co_await CarryOut(decision, serverState);
@@ -129,15 +141,17 @@ Task<bool> ServerProfileHelperProxy::CarryOut(ConflictResolutionResult decision,
         GetGameStateMetadataProxy(facade)->SetStateId(serverState.stateId);
         co_return co_await SendFullGameStateAndUpdateStateIdAsync();
     case Server: co_return ApplyState(serverState);
-    case UpToDate: localState_.emplace(serverState.playerState); co_return true;
+    case UpToDate: OnAgreed(serverState.playerState); co_return true;
     case ResolutionNotAvailable: break;
     }
     co_return false;
 }
 
 Task<ConflictResolutionResult> ServerProfileHelperProxy::ResolveStateConflictAsync(OrvRestLongUserState localState,
-                                                                                   OrvRestLongUserState serverState) {
-    if (const auto decision = TryToResolveStateConflict(localState, serverState); decision != ResolutionNotAvailable)
+                                                                                   OrvRestLongUserState serverState,
+                                                                                   bool askBeforeKeepingLocal) {
+    if (const auto decision = TryToResolveStateConflict(localState, serverState);
+        decision != ResolutionNotAvailable && !(decision == Local && askBeforeKeepingLocal))
         co_return decision;
     Tolva::LogWarning("State conflict cannot be automatically resolved. Run manual conflict resolution.");
     co_return co_await GetUIStateConflictMediator(facade)->ShowConflictResolutionUIAsync(localState, serverState);
@@ -148,7 +162,20 @@ Task<bool> ServerProfileHelperProxy::SendFullGameStateAndUpdateStateIdAsync() {
         co_return false;
     const auto metadata = GetGameStateMetadataProxy(facade);
     const auto gameState = GetGameStateProxy(facade);
-    metadata->UpdateLastSavedDate();
+    // A start that could not reach the service left a damaged file's defaults in place, which must not replace the
+    // service's copy now.
+    if (gameState->HasDamaged()) {
+        const auto download = co_await ServerProfileHelper::GetState(metadata->GetToken());
+        if (!download.isSuccess())
+            co_return false;
+        const OrvRestLongUserState& service = download.successResult->playerState;
+        const bool hasCopy = service.stateId != 0 && service.userId == metadata->GetUserId();
+        gameState->RestoreDamagedFrom(hasCopy ? service.playerState : OrvPublicPlayerState());
+    }
+    // Sending the whole state changes no progress, so the date stays that of the last change; a player who has never
+    // saved gets the date of this first upload.
+    if (metadata->proxyData().lastSaveDate == DateTime())
+        metadata->UpdateLastSavedDate();
 
     OrvPublicPlayerState state = gameState->BuildFullGameState();
     // What waits was taken earlier, and must not undo this upload.
@@ -157,6 +184,7 @@ Task<bool> ServerProfileHelperProxy::SendFullGameStateAndUpdateStateIdAsync() {
     state.Merge(gameState->BuildStateMetadata());
 
     localState_.reset();
+    RememberSent(state);
     const auto upload =
         co_await ServerProfileHelper::SendFullState(metadata->GetToken(), metadata->GetStateId(), state);
     if (!upload.isSuccess())
@@ -184,7 +212,12 @@ Task<bool> ServerProfileHelperProxy::ResolveStateConflictAndSynchronizeGameState
     if (!local || !server)
         co_return false;
 
-    const auto decision = co_await ResolveStateConflictAsync(local->second, server->second);
+    // The service has taken another device's progress since this one last saw it, and this one has changed since too:
+    // whichever is kept, the other is lost, and which was played later says nothing about which the player wants.
+    const auto decision = co_await ResolveStateConflictAsync(
+        local->second, server->second,
+        hasChangedSinceAgreement_ &&
+            HoldsProgressOfAnotherDevice(server->second.playerState, local->second.playerState));
     if (decision == ResolutionNotAvailable || (decision == Server && !ApplyState(server->second)))
         co_return false;
     const auto& chosen = decision == Server ? *server : *local;
@@ -224,9 +257,31 @@ bool ServerProfileHelperProxy::ApplyState(const OrvRestLongUserState& state) {
         pendingRequest_ = std::move(waiting);
         return false;
     }
-    localState_.emplace(state.playerState);
+    OnAgreed(state.playerState);
     UpdateDeviceId();
     return true;
+}
+
+void ServerProfileHelperProxy::OnAgreed(const OrvPublicPlayerState& state) {
+    localState_.emplace(state);
+    agreedAsBuilt_.emplace(GetGameStateProxy(facade)->BuildFullGameState());
+    hasChangedSinceAgreement_ = false;
+    sentSinceAgreement_.clear();
+    RememberSent(state);
+}
+
+bool ServerProfileHelperProxy::HoldsProgressOfAnotherDevice(const OrvPublicPlayerState& service,
+                                                            const OrvPublicPlayerState& device) const {
+    const OrvPublicPlayerState metadata = GetGameStateProxy(facade)->BuildStateMetadata();
+    const OrvPublicPlayerState ownForm = agreedAsBuilt_.value_or(OrvPublicPlayerState());
+    return std::ranges::any_of(service.DifferenceFrom(device).DifferenceFrom(ownForm), [&](const auto& entry) {
+        return metadata.count(entry.first) == 0 && !sentSinceAgreement_.contains(HashOf(entry.first, entry.second));
+    });
+}
+
+void ServerProfileHelperProxy::RememberSent(const OrvPublicPlayerState& state) {
+    for (const auto& [key, value] : state)
+        sentSinceAgreement_.insert(HashOf(key, value));
 }
 
 bool ServerProfileHelperProxy::CanHandleFullStates() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "cloudsave/ConflictResolution.h"
 #include "frame/hub/Proxy.h"
 #include "platform/async/Task.h"
@@ -53,12 +55,19 @@ private:
     Task<bool> ResolveDeviceIdAndSynchronizeGameStateAsync(std::string newDeviceId, std::string oldDeviceId);
     Task<bool> ResolveStateConflictAndSynchronizeGameStateAsync(OrvRestLongUserState serverState);
     Task<bool> ResolveStateConflictAndSynchronizeGameStateAsync(OrvRestBindConflict conflict);
+    /// With `askBeforeKeepingLocal`, a state that the rule would overwrite is the player's to give up.
     Task<ConflictResolutionResult> ResolveStateConflictAsync(OrvRestLongUserState localState,
-                                                             OrvRestLongUserState serverState);
+                                                             OrvRestLongUserState serverState,
+                                                             bool askBeforeKeepingLocal = false);
     Task<bool> CarryOut(ConflictResolutionResult decision, OrvRestLongUserState serverState);
     Task<bool> SendFullGameStateAndUpdateStateIdAsync();
     Task<bool> SendConflictResolutionRequestAndUpdateStateIdAsync(std::string selectedKey, OrvPublicPlayerState state);
     bool ApplyState(const OrvRestLongUserState& state);
+    /// The device holds what the service holds.
+    void OnAgreed(const OrvPublicPlayerState& state);
+    /// Whether `service` holds progress that this device has never had, which keeping its own would lose.
+    bool HoldsProgressOfAnotherDevice(const OrvPublicPlayerState& service, const OrvPublicPlayerState& device) const;
+    void RememberSent(const OrvPublicPlayerState& state);
     /// Stores the state id that the service answered, after which the request that it answers is forgotten.
     void StoreStateId(std::int64_t stateId) const;
     bool CanHandleFullStates() const;
@@ -66,18 +75,28 @@ private:
     void UpdateLocalUser(const OrvRestInstallResult& user) const;
 
     // PartialSynchronization.cpp
+    /// Whether `state` holds anything that neither the service nor a waiting request holds.
+    bool Changes(const OrvPublicPlayerState& state) const;
     bool CanUpload() const;
     bool HasPeriodPassed() const;
     Task<> RunSyncRequestIfNoSyncRequestsRunning();
     Task<> SendPendingRequest();
     Task<bool> SendPartitalGameStateAndUpdateStateIdAsync(OrvPublicPlayerState state);
+    Task<bool> InstallAgainAndSendFullGameStateAsync();
 
     std::string deviceId_;
     CompletionSource<> deviceIdInitialized_;
 
     /// What the service is known to hold. While nothing is known, the next upload is a full one.
     std::optional<OrvPublicPlayerState> localState_;
+    /// The same progress as the local files write it down, which can differ in form from the service's.
+    std::optional<OrvPublicPlayerState> agreedAsBuilt_;
     bool hasStartupRunEnded_ = false;
+    /// Whether the device has progress that the service has not taken yet.
+    bool hasChangedSinceAgreement_ = false;
+    /// Each entry that the service held when they last agreed, and each sent to it since, as a hash of its key and
+    /// value.
+    std::unordered_set<std::size_t> sentSinceAgreement_;
     bool isUserDeleted_ = false;
 
     std::optional<PendingRequest> pendingRequest_;

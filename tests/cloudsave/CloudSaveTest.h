@@ -68,6 +68,21 @@ protected:
         Wait(1);
     }
 
+    /// Another device of the same player reaches `place` a second after this one last changed anything, and uploads it
+    /// while this one runs.
+    void ReadElsewhere(const std::string& place) {
+        const auto other = Await(ServerProfileHelper::InitializeCurrentUser("player")).successResult.value();
+        OrvPublicPlayerState state = other.playerState.playerState;
+        OrvPublicPlayerState book = state.GetBook("hs1").value();
+        book["stateJson"] = place;
+        state["hs1"] = ToJsonText(book);
+        const DateTime lastChange = GetGameStateMetadataProxy(facade)->proxyData().lastSaveDate;
+        state["last_saved"] = (lastChange + TimeSpan::FromSeconds(1)).ToString();
+        ASSERT_TRUE(
+            Await(ServerProfileHelper::SendFullState(other.token, other.playerState.stateId, state)).isSuccess());
+        ServerProfileHelper::ForgetAnsweredRequest();
+    }
+
     static std::string Place() {
         return BookProgressUtility::GetStoryStateFor("hs1").value_or(StoryStateJsonDataVO()).stateJson;
     }

@@ -16,6 +16,46 @@ protected:
     }
 };
 
+TEST_F(PartialSynchronization, AnIdleDeviceDoesNotPassForNewerThanOneThatPlayedMeanwhile) {
+    Start("tablet");
+    Wait(30);
+    ReadElsewhere("read on the phone");
+    Wait(60);
+    Request(true, "");
+    Request(false, "");
+    Request(false);
+    Wait(30);
+    Start("tablet");
+    EXPECT_EQ(Place(), "read on the phone");
+}
+
+TEST_F(PartialSynchronization, ProgressOnBothDevicesIsThePlayersToChooseBetween) {
+    Start("tablet");
+    Wait(30);
+    ReadElsewhere("read on the phone");
+    Wait(60);
+    GetPlayerMonetaryDataProxy(facade)->AddDiamonds(5);
+    Request(true, "");
+    Play(
+        "until Consent/Accept\ntap Consent/Accept\nuntil UIStateConflict/server/choose\ntap "
+        "UIStateConflict/server/choose\nwait 1");
+    EXPECT_EQ(Place(), "read on the phone");
+    EXPECT_THAT(OnService().playerState.at("hs1"), HasSubstr("read on the phone"));
+}
+
+TEST_F(PartialSynchronization, ProgressTakenDuringAChapterIsNotWrittenOverByIt) {
+    Start("tablet");
+    Play("tap Consent/Accept\nuntil UILobby/ll1\ntap UILobby/ll1\ntap UIBookPreviewWindow/playAnewButton\nread");
+    ReadElsewhere("read on the phone");
+    Play("tap UIStory/choice1\nread");
+    Request(true, "ll1");
+    Play(
+        "until UIStateConflict/server/choose\ntap UIStateConflict/server/choose\nuntil "
+        "UIBookPreviewWindow/playAnewButton\nwait 1\nabsent UIStory");
+    EXPECT_FALSE(BookProgressUtility::GetStoryStateFor("ll1"));
+    EXPECT_EQ(Place(), "read on the phone");
+}
+
 TEST_F(PartialSynchronization, UnimportantRequestsMergeUntilTheyPause) {
     ReadTo("one");
     Request(false);

@@ -200,6 +200,50 @@ TEST_F(StartupSynchronization, ALostTokenAndANewDeviceIdKeepTheProgress) {
     }
 }
 
+TEST_F(StartupSynchronization, ADamagedFileTakesTheServicesCopyInsteadOfUploadingDefaults) {
+    const auto wallet = [&] {
+        const auto& money = GetPlayerMonetaryDataProxy(facade)->data;
+        return std::pair{money.diamonds, money.keys};
+    };
+    const auto completed = [] {
+        return BookProgressUtility::GetChapterProgressFor("hs1").value_or(BookProgressCurrentChapterVO()).hasCompleted;
+    };
+    // Half of them start offline, and meet the service only with their next upload.
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"pm", "", true},       {"pm", "bm90IGpzb24=", false},        {"pm", "plthr", true},
+        {"pm", "plthr", false}, {"books_progress/hs1_chp", "", true}, {"books_progress/hs1_chp", "e30=", false}};
+    for (const auto& [file, damage, offline] : cases) {
+        SCOPED_TRACE(std::string(file) + " holding " + damage + (offline ? ", offline" : ""));
+        remove_all(home.path());
+        StartServices();
+        Start("phone");
+        GetPlayerMonetaryDataProxy(facade)->data.diamonds = 250;
+        GetPlayerMonetaryDataProxy(facade)->data.keys = 5;
+        GetPlayerMonetaryDataProxy(facade)->Save();
+        BookProgressUtility::SetChapterProgressFor("hs1", {{.chapterNumber = 2, .hasCompleted = true}});
+        Request();
+        Wait(1);
+
+        application.reset();
+        const fs::path data = home / "phone/data";
+        WriteFileAtomically(data / file, damage == std::string("plthr") ? ReadFile(data / "plthr") : damage);
+        if (offline)
+            Inject("503 /sync/ always");
+        Start("phone");
+        if (offline) {
+            services->faults().Clear();
+            Request();
+            Wait(1);
+        }
+        EXPECT_EQ(wallet(), std::pair(250, 5));
+        EXPECT_TRUE(completed());
+        const OrvPublicPlayerState cloud = OnService().playerState;
+        EXPECT_EQ(std::pair(cloud.GetDiamonds(), cloud.GetKeys()), std::pair(250, 5));
+        EXPECT_EQ(cloud.GetBook("hs1").value().at("hasCompleted"), "true");
+        EXPECT_TRUE(fs::exists(data / (std::string(file) + ".damaged")));
+    }
+}
+
 TEST_F(StartupSynchronization, AnApplyThatFailsHalfwayIsNeverUploadedAndTheNextStartFinishesIt) {
     Start("phone");
     ReadAndUpload("far", 50);

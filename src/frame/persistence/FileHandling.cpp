@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "frame/common/Tolva.h"
 #include "frame/persistence/FileTransaction.h"
 #include "platform/device/Device.h"
@@ -13,6 +15,7 @@ namespace {
 
 int failures = 0;
 std::function<void(const std::filesystem::path&)> beforeDiskChange;
+std::set<std::filesystem::path> keptAside;
 
 bool ReportFailureOf(const std::function<void()>& operation) {
     try {
@@ -32,6 +35,7 @@ void KeepAside(const std::filesystem::path& path) {
     for (int number = 2; std::filesystem::exists(aside); ++number)
         aside = fmt::format("{}.damaged{}", path.string(), number);
     std::filesystem::rename(path, aside);
+    keptAside.insert(path);
 }
 
 }  // namespace
@@ -92,6 +96,10 @@ void FileHandling::SetBeforeDiskChange(std::function<void(const std::filesystem:
 }
 
 int FileHandling::failureCount() { return failures; }
+
+bool FileHandling::WasKeptAside(const std::filesystem::path& path) { return keptAside.contains(path); }
+
+void FileHandling::ForgetKeptAside(const std::filesystem::path& path) { keptAside.erase(path); }
 
 std::string FileHandling::TrimPath(const std::string& path, std::size_t maxSymbols) {
     if (path.size() <= maxSymbols)

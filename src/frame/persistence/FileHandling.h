@@ -18,13 +18,24 @@ public:
         SaveJson(path, ToJson(data, JsonForm::File), encode, prettyPrint);
     }
 
-    /// `defaultObject` when there is no file. One that cannot be read is kept aside and counts as missing.
+    /// `defaultObject` when there is no file. One that cannot be read, or that holds none of the record's fields, is
+    /// kept aside and counts as missing.
     template <class T>
     static std::optional<T> CreateObjectFromFileIfExists(const std::filesystem::path& path,
                                                          std::optional<T> defaultObject = {}, bool decode = true) {
-        LoadJson(path, decode, [&](const Json& json) { defaultObject = FromJson<T>(json, JsonForm::File); });
+        LoadJson(path, decode, [&](const Json& json) {
+            if constexpr (Record<T>)
+                if (!HoldsAFieldOf<T>(json))
+                    throw JsonShapeError("It holds none of the record's fields");
+            defaultObject = FromJson<T>(json, JsonForm::File);
+        });
         return defaultObject;
     }
+
+    /// Whether a file at `path` was kept aside as damaged since the start, or since it was forgotten: what the file
+    /// stood for is then unknown, and whoever holds a trustworthy copy should put it back.
+    static bool WasKeptAside(const std::filesystem::path& path);
+    static void ForgetKeptAside(const std::filesystem::path& path);
 
     /// Leaves the old content or the new, whatever happens in between.
     static void CreateDirectoryIfDoesntExistAndWriteAllText(const std::filesystem::path& filename,
@@ -48,6 +59,19 @@ private:
     static void Change(const std::filesystem::path& path, std::optional<std::string> content);
     /// Writes, or deletes when there is no content. False when it failed, which has been logged and reported.
     static bool ChangeNow(const std::filesystem::path& path, const std::optional<std::string>& content);
+    template <Record T>
+    static bool HoldsAFieldOf(const Json& json) {
+        bool hasFields = false, holdsOne = false;
+        ForEachField<T>([&](std::string_view key, auto, const FieldMarks& marks) {
+            if (marks.notInFile)
+                return;
+            hasFields = true;
+            for (const std::string_view fileKey : {key, marks.fileTicksKey, marks.fileKeysKey})
+                holdsOne = holdsOne || (!fileKey.empty() && json.is_object() && json.contains(fileKey));
+        });
+        return holdsOne || !hasFields;
+    }
+
     static void SaveJson(const std::filesystem::path& path, const Json& json, bool encode, bool prettyPrint);
     static void LoadJson(const std::filesystem::path& path, bool decode, const std::function<void(const Json&)>& read);
 };

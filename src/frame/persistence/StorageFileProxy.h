@@ -19,6 +19,9 @@ public:
     virtual void LoadOrCreate() = 0;
     virtual void Reset() = 0;
     virtual RecordRef GetData() = 0;
+    /// Whether the file was found damaged, so that the record stands for nothing the player did.
+    virtual bool WasKeptAside() const = 0;
+    virtual void ForgetKeptAside() = 0;
 };
 
 /// Keeps one record in one file. A subclass names the file, calls `LoadOrCreate()` at the end of its constructor,
@@ -48,6 +51,8 @@ public:
     }
 
     RecordRef GetData() override { return this->data; }
+    bool WasKeptAside() const override { return FileHandling::WasKeptAside(GetFilePath()); }
+    void ForgetKeptAside() override { FileHandling::ForgetKeptAside(GetFilePath()); }
 
     T& proxyData() { return this->data; }
     const T& proxyData() const { return this->data; }

@@ -31,12 +31,15 @@ struct Loop {
     int64_t frameCount = 0;
     std::vector<Wait> waits;
     Actions atEndOfFrame;
+    bool isStepping = false;
+    double deferredTime = 0;
 };
 
 Loop loop;
 std::mutex postedMutex;
 Actions posted;
 std::atomic<int> outsideWork = 0;
+int holds = 0;
 
 QThreadPool& Pool() {
     static QThreadPool pool;
@@ -76,6 +79,18 @@ Task<> WaitFor(std::function<bool()> due, CancellationToken token = {}) {
 }  // namespace
 
 void FrameLoop::Step(double unscaledDeltaTime) {
+    // Whoever waits in a nested event loop, such as the keychain's, must not find a frame running inside it, halfway
+    // through its own changes. The time goes to the frame after.
+    if (loop.isStepping || holds > 0) {
+        loop.deferredTime += unscaledDeltaTime;
+        return;
+    }
+    struct Stepping {
+        Stepping() { loop.isStepping = true; }
+        ~Stepping() { loop.isStepping = false; }
+    } stepping;
+    unscaledDeltaTime += std::exchange(loop.deferredTime, 0);
+
     const double deltaTime = std::min(unscaledDeltaTime, MaximumDeltaTime) * loop.timeScale;
     ++loop.frameCount;
     loop.realTime += unscaledDeltaTime;
@@ -123,6 +138,13 @@ std::shared_ptr<void> FrameLoop::BeginOutsideWork() {
 }
 
 bool FrameLoop::hasOutsideWork() { return outsideWork > 0; }
+
+std::shared_ptr<void> FrameLoop::Hold() {
+    ++holds;
+    return {&holds, [](void*) { --holds; }};
+}
+
+bool FrameLoop::isHeld() { return holds > 0 || loop.isStepping; }
 
 void FrameLoop::Reset() {
     Pool().waitForDone();

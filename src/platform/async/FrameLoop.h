@@ -12,7 +12,8 @@ namespace moonvale {
 /// Times are in seconds.
 class FrameLoop {
 public:
-    /// Runs one frame: posted work, due waits, `updated`, `lateUpdated`, then the end-of-frame work.
+    /// Runs one frame: posted work, due waits, `updated`, `lateUpdated`, then the end-of-frame work. Called during a
+    /// frame or a hold, as by a timer in a nested event loop, it only adds its time to the next frame.
     static void Step(double unscaledDeltaTime);
 
     /// Game time since start-up. It follows the time scale and skips long stalls.
@@ -39,6 +40,11 @@ public:
     /// A virtual clock stands still while any exists, so that equal inputs give equal runs. May end on any thread.
     [[nodiscard]] static std::shared_ptr<void> BeginOutsideWork();
     static bool hasOutsideWork();
+
+    /// Main-thread code that waits in a nested event loop holds one of these, so that no frame runs meanwhile.
+    [[nodiscard]] static std::shared_ptr<void> Hold();
+    /// Whether game code is running, or waiting in a nested event loop: what arrives then must wait for a frame.
+    static bool isHeld();
 
     /// Waits for background work, drops everything that is pending and sets the clock back to zero.
     static void Reset();

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 
 #include "platform/Log.h"
+#include "platform/async/FrameLoop.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 
@@ -22,6 +23,9 @@ bool RunOnKeychain(QKeychain::Job& job, const std::string& entry) {
         return false;
     job.setKey(QString::fromStdString(entry));
     job.setAutoDelete(false);
+    // The keychain answers through the event loop, which would otherwise run frames and focus changes in the middle
+    // of whatever asked for the token.
+    const auto held = FrameLoop::Hold();
     QEventLoop loop;
     QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
     job.start();

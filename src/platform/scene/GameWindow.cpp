@@ -3,24 +3,14 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
-#include <ctime>
 
 #include "platform/Log.h"
 #include "platform/async/EventLoop.h"
 #include "platform/async/FrameLoop.h"
+#include "platform/async/FrameTimer.h"
 #include "platform/scene/Scene.h"
 
 namespace moonvale {
-namespace {
-
-/// Unlike the steady clock, it runs on while the device sleeps, as the countdown to the next key must.
-double SecondsSinceBoot() {
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-}  // namespace
 
 struct GameWindow::Parts {
     QQuickWindow window;
@@ -46,7 +36,11 @@ void GameWindow::Run(int targetFrameRate) {
     bool hasFocus = true;
     bool isPaused = false;
     const auto report = [](Signal<bool>& signal, bool& known, bool now) {
-        if (std::exchange(known, now) != now)
+        if (std::exchange(known, now) == now)
+            return;
+        if (FrameLoop::isHeld())
+            FrameLoop::Post([&signal, now] { signal.Emit(now); });
+        else
             RunGuarded([&] { signal.Emit(now); });
     };
 
@@ -56,15 +50,10 @@ void GameWindow::Run(int targetFrameRate) {
         report(Scene::pauseChanged(), isPaused, state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden);
     });
 
-    double lastFrame = SecondsSinceBoot();
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        const double now = SecondsSinceBoot();
-        FrameLoop::Step(now - std::exchange(lastFrame, now));
+    const FrameTimer frames(targetFrameRate, [] {
         if (Scene::isQuitting())
             QGuiApplication::exit();
     });
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.start(1000 / targetFrameRate);
     parts_->window.show();
     QGuiApplication::exec();
 

@@ -38,6 +38,8 @@ public:
         : DataProxy(facade, Name, std::move(record)) {}
 
     const PremiumContentSaveDataVO& premiumData() const { return data; }
+    /// Empty until a book is chosen.
+    const std::string& bookId() const { return fullBookId_; }
 
     void InitializeForBook(const std::string& fullBookId);
     /// Also follows the outfits and haircuts that the book's manifests have renamed.

@@ -1,6 +1,8 @@
 #include "story/stage/ChoiceTimerMediator.h"
 
 #include "frame/common/CollectionExtensions.h"
+#include "frame/windows/WindowStack.h"
+#include "frame/windows/WindowTopics.h"
 #include "story/engine/InkStoryStateProxy.h"
 #include "story/engine/StoryTopics.h"
 #include "story/stage/UIStoryMediator.h"
@@ -19,11 +21,22 @@ void ChoiceTimerMediator::PrepareTimer(float duration, int defaultChoice) {
     Panel(facade).PrepareAnimation();
 }
 
+ChoiceTimerMediator::ChoiceTimerMediator(Facade& facade) : Mediator(facade, Name) {
+    Observe(ClosableWindowStackChanged, [this] { PauseBehindWindows(); });
+}
+
 void ChoiceTimerMediator::StartTimer() {
     isTimerPrepared_ = false;
     isTimerActive_ = true;
     Panel(facade).Show();
     Panel(facade).StartAnimation(duration_, Guard([this] { ChooseDefault(); }));
+    PauseBehindWindows();
+}
+
+void ChoiceTimerMediator::PauseBehindWindows() const {
+    // A player who opens the closet or the shop at a timed choice cannot see the time run out.
+    if (isTimerActive_)
+        Panel(facade).SetPaused(GetCurrentClosableWindowStackProxy(facade)->HasSomeWindow());
 }
 
 void ChoiceTimerMediator::InterruptTimer() {

@@ -5,12 +5,12 @@
 namespace moonvale {
 
 /// The countdown of a timed choice: prepared by the story, started by the next text choices, and ended by an answer or
-/// by choosing the default.
+/// by choosing the default. It waits while a window covers the choices.
 class ChoiceTimerMediator final : public Mediator {
 public:
     static constexpr std::string_view Name = "ChoiceTimerMediator";
 
-    explicit ChoiceTimerMediator(Facade& facade) : Mediator(facade, Name) {}
+    explicit ChoiceTimerMediator(Facade& facade);
 
     /// `defaultChoice` counts from 1.
     void PrepareTimer(float duration, int defaultChoice);
@@ -26,6 +26,7 @@ public:
 
 private:
     void ChooseDefault();
+    void PauseBehindWindows() const;
 
     bool isTimerPrepared_ = false;
     bool isTimerActive_ = false;

@@ -1,6 +1,7 @@
 #include "story/stage/ChoiceTimerPanel.h"
 
 #include "frame/windows/AnimationSettings.h"
+#include "platform/async/FrameLoop.h"
 #include "platform/tween/Tweens.h"
 
 namespace moonvale {
@@ -33,20 +34,45 @@ void ChoiceTimerPanel::PrepareAnimation() const {
 
 void ChoiceTimerPanel::StartAnimation(float duration, Callback callback) {
     tween::Scale(node, 1, 0.75f).SetEase(Ease::OutElastic).SetId(this);
-    tween::Value(this, 0, 1, duration, [this](float share) { ShowElapsed(share); })
-        .SetEase(Ease::Linear)
-        .OnComplete([this, callback = std::move(callback)] {
-            InterruptAnimation();
-            Invoke(callback);
-        });
-    tween::Fade(progressImage_, 0, SingleFlashDuration / 2)
-        .SetDelay(std::max(0.f, duration - FlashingDuration))
-        .SetLoops(Tween::Forever, LoopType::Yoyo)
-        .SetEase(Ease::InOutQuad)
-        .SetId(this);
+    duration_ = duration;
+    elapsed_ = 0;
+    callback_ = std::move(callback);
+    Update();
+}
+
+void ChoiceTimerPanel::Update() {
+    if (!callback_ || isPaused_)
+        return;
+    elapsed_ += FrameLoop::deltaTime();
+    ShowElapsed(std::min(1.f, elapsed_ / std::max(duration_, 1e-6f)));
+    Flash(duration_ - elapsed_ < FlashingDuration);
+    if (elapsed_ >= duration_) {
+        const Callback callback = *std::exchange(callback_, std::nullopt);
+        InterruptAnimation();
+        Invoke(callback);
+    }
+}
+
+void ChoiceTimerPanel::SetPaused(bool isPaused) {
+    isPaused_ = isPaused;
+    if (isPaused)
+        Flash(false);
+}
+
+void ChoiceTimerPanel::Flash(bool isFlashing) {
+    if (std::exchange(isFlashing_, isFlashing) == isFlashing)
+        return;
+    Tween::KillAll(progressImage_);
+    progressImage_.SetAlpha(1);
+    if (isFlashing)
+        tween::Fade(progressImage_, 0, SingleFlashDuration / 2)
+            .SetLoops(Tween::Forever, LoopType::Yoyo)
+            .SetEase(Ease::InOutQuad);
 }
 
 void ChoiceTimerPanel::InterruptAnimation() {
+    callback_.reset();
+    Flash(false);
     Tween::KillAll(this);
     Hide();
 }

@@ -16,14 +16,23 @@ public:
     /// `callback` runs when the time is up.
     void StartAnimation(float duration, Callback callback);
     void InterruptAnimation();
+    /// A paused countdown stands still, and does not flash.
+    void SetPaused(bool isPaused);
     void Show() const { node.SetActive(true); }
     void Hide() const { node.SetActive(false); }
 
 private:
     void OnEnable() override;
+    void Update() override;
     void ShowElapsed(float share) const;
+    void Flash(bool isFlashing);
 
     const Node progressImage_ = Find("progress");
+    float duration_ = 0;
+    float elapsed_ = 0;
+    std::optional<Callback> callback_;
+    bool isPaused_ = false;
+    bool isFlashing_ = false;
 };
 
 /// A plainer countdown for a `CountdownRing`, which pulses through the second half of its time.

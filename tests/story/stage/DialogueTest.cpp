@@ -1,5 +1,6 @@
 #include "StageFixture.h"
 #include "frame/windows/AnimationSettings.h"
+#include "frame/windows/messages/CommonMessagePanel.h"
 #include "story/stage/StageTopics.h"
 
 namespace moonvale::test {
@@ -91,6 +92,19 @@ TEST_F(Dialogue, TheCountdownChoosesItsDefaultOrElseTheFirst) {
         EXPECT_EQ(selected.back().choiceIndex, chosen);
         story->HideChoicesPanel(chosen);
     }
+}
+
+TEST_F(Dialogue, TheCountdownWaitsWhileAWindowCoversTheChoices) {
+    const int& choices = Count(ChoiceSelected);
+    const auto window = LoadAndRegisterWindowIfNotPresent<CommonMessagePanelMediator>(facade, true);
+    timer->PrepareTimer(3, 1);
+    Offer(ThreeChoices);
+    Wait(0.4 + 2);
+    window->ShowClosableLocalizedMessage("#notification_wait");
+    Wait(20);
+    EXPECT_THAT(selected, testing::IsEmpty());
+    window->CloseButtonPressed();
+    EXPECT_NEAR(SecondsUntil(choices), 1, 0.5);
 }
 
 TEST_F(Dialogue, ACountdownThatNeverStartedReachesNeitherALaterChoiceNorTheNextBook) {

@@ -144,6 +144,8 @@ void Driver::AddCheckingVerbs() {
     AddVerb("shot FILE", "saves a PNG", [this](auto& file) { window_.SavePicture(file); });
     AddVerb("tree", "prints the visible items and their texts; * marks the tappable",
             [](auto&) { std::cout << screen::Tree(); });
+    AddVerb("say TEXT", "prints TEXT, so that whoever feeds the script line by line knows how far it has got",
+            [](auto& text) { std::cout << text << std::endl; });
 }
 
 void Driver::AddVerb(std::string usage, std::string help, Verb verb) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace moonvale {
+
+/// Steps the frame loop in real time from the toolkit's event loop, as long as it exists. A frame that waits in a
+/// nested event loop meets its ticks too, which then only lengthen the next frame.
+class FrameTimer {
+public:
+    /// `afterFrame` runs after each frame.
+    FrameTimer(int framesPerSecond, std::function<void()> afterFrame = {});
+    ~FrameTimer();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace moonvale
