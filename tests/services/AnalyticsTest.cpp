@@ -194,8 +194,10 @@ TEST_F(Analytics, EveryPaidPackCountsWithItsListPriceInTheRecordAndTheUserProper
     for (const ShopItemPressedVO& item : {ShopItemPressedVO{Sku("250_diamonds"), "shop"},
                                           {Sku("5_keys"), "instant_Offer"},
                                           {Sku("unknown_pack"), "shop"},
-                                          {Sku("9_99_dollars"), "starter_pack_purchase", offer}})
+                                          {Sku("9_99_dollars"), "starter_pack_purchase", offer}}) {
         facade.SendNotification(OnShopItemPressed, item);
+        Play("wait 0.5");
+    }
     Launch();
     Play("until UILobby/hs1\nwait 1");
     const auto& player = GetPlayerPlaythroughProgressProxy(facade)->playerData();

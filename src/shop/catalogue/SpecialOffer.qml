@@ -8,6 +8,8 @@ Item {
     property int amount
     // Room at the left for the icons that lie over the lobby.
     property real inset: 0
+    // Off where the price is a button of its own.
+    property bool showsPrice: true
     property alias key: title.key
     readonly property string bundleId: "com.quorvell.moonvale." + amount + "_diamonds"
 
@@ -38,6 +40,6 @@ Item {
 
         ImageAfterText { source: "diamond"; width: 56 }
     }
-    PriceTag { id: price; x: 490; y: face.height * 0.66 - height / 2; width: 174; height: 68; fontSize: 32 }
+    PriceTag { id: price; visible: face.showsPrice; x: 490; y: face.height * 0.66 - height / 2; width: 174; height: 68; fontSize: 32 }
     Ribbon { anchors { right: parent.right; rightMargin: 28; verticalCenter: parent.top } key: "#shop_bonus_60_percent" }
 }
