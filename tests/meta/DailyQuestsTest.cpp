@@ -101,6 +101,19 @@ TEST_F(DailyQuests, ASwapNeverDrawsATypeThatAnotherSlotHoldsOrAwaits) {
     EXPECT_EQ(Slot(1).state, State::CompletedRewardNotClaimed);
 }
 
+TEST_F(DailyQuests, AQuestOfSeveralEventsShowsHowFarItHasCome) {
+    EnterLobby();
+    Deal({"FinishBook", "ThreePremiumLines", "OpenCloset"});
+    for (int event = 0; event < 2; ++event)
+        facade.SendNotification(DailyQuestsEventsProgress, "ThreePremiumLines");
+    Play(R"(tap UIDailyQuestsButtonPanel/DailyQuestsButton
+            until UIDailyQuestsWindow/quest2/progressText =2/3
+            absent UIDailyQuestsWindow/quest1/progressText
+            legible)");
+    facade.SendNotification(DailyQuestsEventsProgress, "ThreePremiumLines");
+    Play("absent UIDailyQuestsWindow/quest2/progressText\nexpect UIDailyQuestsWindow/quest2/rewardButton");
+}
+
 TEST_F(DailyQuests, KeepTheSaveServicesFormAndRecoverFromAStateOfAnotherVersion) {
     EnterLobby();
     Deal({"FinishBook", "BuyCard", "OpenCloset"});
