@@ -12,6 +12,7 @@ void UIRootScaler::Update() {
 
 CommonCanvasMediator::CommonCanvasMediator(Facade& facade)
     : Mediator(facade, Name), canvas(Scene::interface()), rootRect(Node::Instantiate("UIRoot", canvas)) {
+    Scene::SetBackdrop("SceneBackdrop");
     rootRect.SetName("");
     Component::Attach<UIRootScaler>(rootRect);
     LocalizedTextKey::Install(facade);

@@ -42,6 +42,8 @@ Item {
     }
     Heading {
         objectName: "title"
+        // Above any veil that a cover lays over its picture.
+        z: 2
         x: 38
         anchors { top: parent.top; bottom: rule.top; topMargin: 90; bottomMargin: 16 }
         width: 270

@@ -34,13 +34,15 @@ Item {
 
         Picture { x: 28; y: 26; width: 64; height: 64; source: "moon" }
     }
+    // The dock owns its strip: the shelf fades out above the buttons, so no title ever shows beneath them.
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
-        height: Theme.lobbyDockHeight + 40
+        height: Theme.lobbyDockHeight + 90
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.alpha(Theme.night, 0) }
-            GradientStop { position: 0.4; color: Qt.alpha(Theme.night, 0.85) }
+            GradientStop { position: 0.3; color: Qt.alpha(Theme.night, 0.9) }
+            GradientStop { position: 0.42; color: Theme.night }
             GradientStop { position: 1; color: Theme.night }
         }
     }

@@ -21,7 +21,9 @@ LobbyBookCoverTemplate::LobbyBookCoverTemplate(Node cover, LocalizedBookManifest
     : Component(std::move(cover)), manifest(std::move(book)) {
     node.SetName(manifest.GetFullId());
     SetText(art.title, manifest.lobbyBookName);
-    Find("coverFlagNew").SetActive(manifest.isNew);
+    const bool isComingSoon = manifest.availableChapters == 0;
+    Find("coverFlagNew").SetActive(manifest.isNew && !isComingSoon);
+    Find("coverFlagSoon").SetActive(isComingSoon);
     // Only the covers near the screen keep their pictures decoded; the scrolling tells which they are.
     art.SetWithinReach(false);
     Listen(Add<ScrollElementAnimation>(node, art.node).reachChanged,
@@ -45,6 +47,17 @@ void UILobbyWindow::UpdateCover(const LocalizedBookManifest& book, const Sprite&
                           " book, but there's no cover for it in dictionary");
 }
 
+void UILobbyWindow::Update() {
+    // Scrolled this far, the first titles reach the offer icons that stand beside the head.
+    constexpr float HeadScrollReach = 120;
+    const float viewTop = verticalScroll.size().y / 2;
+    const float contentTop =
+        verticalScroll.WorldToLocal(verticalScrollContent_.worldPosition()).y + verticalScrollContent_.size().y / 2;
+    const bool isHeadInView = contentTop - viewTop < HeadScrollReach;
+    if (std::exchange(isHeadInView_, isHeadInView) != isHeadInView)
+        headInViewChanged.Emit(isHeadInView);
+}
+
 void UILobbyWindow::OnEnable() {
     // Until they have their places, all the covers would count as in view, and be drawn.
     verticalScrollContent_.LayOutNow();
@@ -57,6 +70,7 @@ LobbyWindowMediator::LobbyWindowMediator(Facade& facade, std::shared_ptr<ViewTyp
             [this](const LobbyBook& book) { window->UpdateCover(book->bookManifest, book->horizontal); });
     InitializeBanners();
     Listen(window->onViewEnabled, [this](bool isEnabled) { OnViewEnabled(isEnabled); });
+    Listen(window->headInViewChanged, [this](bool isInView) { SendNotification(LobbyShelfHeadInView, isInView); });
 }
 
 void LobbyWindowMediator::InitializeBanners() {
@@ -81,6 +95,8 @@ void LobbyWindowMediator::Close(Callback onComplete) {
 void LobbyWindowMediator::OnViewEnabled(bool isEnabled) const {
     if (isEnabled && !GetViewManagerMediator(facade)->CurrentMediatorName())
         SendNotification(OpenWindow, mediatorName());
+    if (isEnabled)
+        SendNotification(LobbyShelfHeadInView, window->isHeadInView());
     SetControlsVisibility(isEnabled);
 }
 

@@ -8,6 +8,9 @@
 
 namespace moonvale {
 
+/// Whether the shelf shows its head, where the offer icons of the sidebar stand; sent whenever that changes.
+inline constexpr Topic<bool> LobbyShelfHeadInView{"LobbyShelfHeadInView"};
+
 /// One book on the shelf. A tap opens its preview.
 class LobbyBookCoverTemplate final : public Component {
 public:
@@ -27,14 +30,20 @@ public:
     void UpdateCover(const LocalizedBookManifest& book, const Sprite& sprite) const;
 
     Signal<bool> onViewEnabled;
+    /// True while the shelf shows its head (the title and the banners), false once the player has scrolled past it.
+    Signal<bool> headInViewChanged;
     const ScrollView verticalScroll = Find<ScrollView>("verticalScroll");
+
+    bool isHeadInView() const { return isHeadInView_; }
 
 private:
     void OnEnable() override;
     void OnDisable() override { onViewEnabled.Emit(false); }
+    void Update() override;
 
     const Node verticalScrollContent_ = Find("verticalScroll/content");
     std::map<std::string, std::shared_ptr<LobbyBookCoverTemplate>> instantiatedCovers_;
+    bool isHeadInView_ = true;
 };
 
 /// Keeps the covers current, and brings the lobby's button panels along whenever the lobby appears.

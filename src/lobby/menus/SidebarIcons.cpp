@@ -3,6 +3,7 @@
 #include "frame/hub/CurrentGameStateProxy.h"
 #include "frame/windows/WindowStack.h"
 #include "lobby/LobbyTopics.h"
+#include "lobby/books/UILobbyWindow.h"
 #include "lobby/menus/SettingsWindow.h"
 #include "lobby/startup/SplashLoadingWindow.h"
 #include "platform/tween/Tweens.h"
@@ -76,12 +77,16 @@ SidebarIconsMediator::SidebarIconsMediator(Facade& facade, std::shared_ptr<ViewT
     Observe(HideSidebarIcon, [this](const std::string& id) { window->RemoveIcon(id); });
     Observe(OnLobbyLoadingCompleted, [this] { RefreshVisibility(); });
     Observe(ClosableWindowStackChanged, [this] { RefreshVisibility(); });
+    Observe(LobbyShelfHeadInView, [this](bool isInView) {
+        isShelfHeadInView_ = isInView;
+        RefreshVisibility();
+    });
 }
 
-void SidebarIconsMediator::RefreshVisibility() const {
+void SidebarIconsMediator::RefreshVisibility() {
     constexpr float FadeDuration = 0.33F;
     const bool isVisible = GetCurrentGameStateProxy(facade)->state() == GameState::Lobby &&
-                           !GetCurrentClosableWindowStackProxy(facade)->HasSomeWindow();
+                           !GetCurrentClosableWindowStackProxy(facade)->HasSomeWindow() && isShelfHeadInView_;
     if (isVisible)
         PutOnTop();
     window->node.SetBlocksTaps(isVisible);

@@ -18,7 +18,7 @@ inline constexpr Topic<SidebarIconVO> ShowSidebarIcon{"ShowSidebarIcon"};
 /// The icon's id.
 inline constexpr Topic<std::string> HideSidebarIcon{"HideSidebarIcon"};
 
-/// The column of offer icons on the lobby's left side.
+/// The column of offer icons beside the head of the lobby's shelf.
 class SidebarIcons final : public UIWindow {
 public:
     static constexpr float spacing = 45;
@@ -42,7 +42,8 @@ private:
     float totalHeight_ = 0;
 };
 
-/// Shows the sidebar in the lobby while no closable window is open.
+/// Shows the sidebar in the lobby while no closable window is open and the shelf shows its head, so that the icons
+/// never stand over the titles of the covers scrolling past.
 class SidebarIconsMediator final : public WindowMediator<SidebarIcons> {
 public:
     static constexpr std::string_view Name = "SidebarIconsMediator";
@@ -54,7 +55,9 @@ public:
     void PutOnTop() const;
 
 private:
-    void RefreshVisibility() const;
+    void RefreshVisibility();
+
+    bool isShelfHeadInView_ = true;
 };
 inline constexpr Accessor<SidebarIconsMediator> GetSidebarIconsMediator;
 

@@ -18,9 +18,12 @@ void TutorialLayer::FinishCurrentStep(const TutorialStepVO* step) {
 void TutorialLayerAnimation::ShowScrollAnimation(const ScrollView& scroll, const TutorialStepVO* step) const {
     const auto& animation = std::get<TutorialAnimationVO>(*step);
     const bool isBookList = animation.animationType == TutorialAnimationType::LobbyBookSelection;
-    const auto scrollTo = [scroll, isBookList](float position) {
+    // A row runs on from its first pack in the reading direction.
+    const bool isMirrored = !isBookList && scroll.startsAtRight();
+    const auto scrollTo = [scroll, isBookList, isMirrored](float position) {
         if (scroll)
-            scroll.SetNormalizedPosition(isBookList ? Vec2{0, position} : Vec2{position, 1});
+            scroll.SetNormalizedPosition(isBookList ? Vec2{0, position}
+                                                    : Vec2{isMirrored ? 1 - position : position, 1});
     };
 
     const Sequence sequence(this);
@@ -32,6 +35,16 @@ void TutorialLayerAnimation::ShowScrollAnimation(const ScrollView& scroll, const
     if (isBookList)
         append(animation.animationParams.at(1), animation.animationParams.at(0));
     sequence.AppendInterval(scrollDelay).OnComplete([step] { FinishCurrentStep(step); });
+}
+
+void TutorialLayerAnimation::ReturnToStart(const ScrollView& row) const {
+    if (!row)
+        return;
+    const float start = row.startsAtRight() ? 1 : 0;
+    tween::Value(this, row.normalizedPosition().x, start, scrollTime, [row](float position) {
+        if (row)
+            row.SetNormalizedPosition({position, 1});
+    }).SetEase(Ease::InOutQuad);
 }
 
 void TutorialLayerAnimation::ShowSparkle(const TutorialStepVO* step, std::function<void()> showBalances) const {

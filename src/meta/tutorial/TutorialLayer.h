@@ -28,6 +28,8 @@ public:
     using TutorialLayer::TutorialLayer;
 
     void ShowScrollAnimation(const ScrollView& scroll, const TutorialStepVO* step) const;
+    /// Glides a row that a demonstration has scrolled back to its first item, finishing no step.
+    void ReturnToStart(const ScrollView& row) const;
     /// Calls `showBalances` while the sparkle runs.
     void ShowSparkle(const TutorialStepVO* step, std::function<void()> showBalances) const;
 };

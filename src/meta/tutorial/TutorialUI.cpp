@@ -143,8 +143,12 @@ void TutorialUIMediator::ShowAnimation(const TutorialStepVO* step) const {
         return SendNotification(OnTutorialStepFinished, step);
     case TutorialAnimationType::ShopScrollDiamonds:
         return layer.ShowScrollAnimation(GetUIShopWindowMediator(facade)->window->diamonds, step);
-    case TutorialAnimationType::ShopScrollKeys:
-        return layer.ShowScrollAnimation(GetUIShopWindowMediator(facade)->window->keys, step);
+    case TutorialAnimationType::ShopScrollKeys: {
+        // The shop stays open after the demonstration: the player meets the diamonds at their first pack again.
+        const auto& shop = GetUIShopWindowMediator(facade)->window;
+        layer.ReturnToStart(shop->diamonds);
+        return layer.ShowScrollAnimation(shop->keys, step);
+    }
     }
 }
 

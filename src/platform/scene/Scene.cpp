@@ -59,9 +59,11 @@ Scene::Scene(QQuickWindow& window) : window_(window), keyFilter_(std::make_uniqu
     current = this;
     canvas_ = Node(new QQuickItem(window.contentItem()));
     canvas_.item().setTransformOrigin(QQuickItem::TopLeft);
-    canvas_.item().setClip(true);
     for (auto* layer : {&world_, &interface_, &overlay_})
         *layer = Node(new QQuickItem(&canvas_.item()));
+    // Windows slide in from beyond the edges, which a wide screen would otherwise show.
+    interface_.item().setClip(true);
+    overlay_.item().setClip(true);
 
     window.setColor(QColor(0x08, 0x05, 0x14));
     window.installEventFilter(keyFilter_.get());
@@ -72,6 +74,8 @@ Scene::Scene(QQuickWindow& window) : window_(window), keyFilter_(std::make_uniqu
 }
 
 Scene::~Scene() {
+    if (backdrop_)
+        NodeState::DestroyItem(backdrop_.item());
     NodeState::DestroyItem(canvas_.item());
     Templates::Unload();
     current = nullptr;
@@ -87,8 +91,11 @@ void Scene::Fit() {
     canvas.setScale(scale);
     canvas.setPosition({std::round((screen.width() - size.width() * scale) / 2),
                         std::round((screen.height() - size.height() * scale) / 2)});
-    for (const auto& node : {canvas_, world_, interface_, overlay_})
+    for (const auto& node : {canvas_, interface_, overlay_})
         node.item().setSize(size);
+    const QSizeF borders((screen.width() / scale - size.width()) / 2, (screen.height() / scale - size.height()) / 2);
+    world_.item().setPosition({-borders.width(), -borders.height()});
+    world_.item().setSize(size + 2 * borders);
     VisitAll(canvas, [](QQuickItem& item) {
         if (auto* raster = qobject_cast<RasterItem*>(&item))
             raster->Invalidate();
@@ -100,6 +107,15 @@ void Scene::Clear() {
         for (const auto& node : layer.children())
             NodeState::DestroyItem(node.item());
     Current().isQuitting_ = false;
+}
+
+void Scene::SetBackdrop(std::string_view resource) {
+    auto& scene = Current();
+    if (scene.backdrop_)
+        NodeState::DestroyItem(scene.backdrop_.item());
+    auto& backdrop = Templates::Create(resource, *scene.window_.contentItem());
+    backdrop.stackBefore(&scene.canvas_.item());
+    scene.backdrop_ = Node(&backdrop);
 }
 
 bool Scene::exists() { return current != nullptr; }

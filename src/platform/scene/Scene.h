@@ -10,7 +10,8 @@ class QQuickWindow;
 namespace moonvale {
 
 /// The canvas and what happens to it. It is always 750 units wide and at least 1334 high: a tall screen gets a taller
-/// canvas, a wide one gets borders. A `GameWindow` or a `HeadlessWindow` owns it.
+/// canvas, a wide one gets borders. The borders are not left black: the story's world reaches into them, and behind it
+/// lies a backdrop. A `GameWindow` or a `HeadlessWindow` owns it.
 class Scene {
 public:
     static constexpr Vec2 ReferenceSize{750, 1334};
@@ -24,13 +25,16 @@ public:
     static bool exists();
     static Node canvas();
     /// The canvas's three layers, back to front: the story's backgrounds, the game's windows, and what the system or an
-    /// outside service shows above the game.
+    /// outside service shows above the game. The world alone fills the whole screen, borders and all, around the
+    /// canvas's centre; the other two are cut off at the canvas's edges.
     static Node world();
     static Node interface();
     static Node overlay();
 
     /// Destroys everything on the three layers at once, without any component hearing of it.
     static void Clear();
+    /// Shows a template behind the canvas, over the whole screen, where the borders of a wide or tall screen show it.
+    static void SetBackdrop(std::string_view resource);
 
     /// How many screen pixels a canvas unit covers.
     static float pixelsPerUnit();
@@ -60,6 +64,7 @@ private:
 
     QQuickWindow& window_;
     std::unique_ptr<KeyFilter> keyFilter_;
+    Node backdrop_;
     Node canvas_;
     Node world_;
     Node interface_;

@@ -125,9 +125,9 @@ void ScrollView::SetNormalizedPosition(Vec2 position) const {
     view.Set("contentY", (1 - position.y) * range.y);
 }
 
-void ScrollView::ScrollToStart() const {
-    SetNormalizedPosition({Flickable(*this).GetFlag("startsAtRight") ? 1.F : 0.F, 1});
-}
+bool ScrollView::startsAtRight() const { return Flickable(*this).GetFlag("startsAtRight"); }
+
+void ScrollView::ScrollToStart() const { SetNormalizedPosition({startsAtRight() ? 1.F : 0.F, 1}); }
 
 void ScrollView::ScrollIntoView(const Node& child) const {
     const auto view = Flickable(*this);

@@ -118,6 +118,8 @@ public:
     /// From 0 to 1 on each axis: x is 0 at the left end, y is 1 at the top.
     Vec2 normalizedPosition() const;
     void SetNormalizedPosition(Vec2 position) const;
+    /// Whether a `ScrollList` is a row that reads right to left, so that its first item stands at its right end.
+    bool startsAtRight() const;
     /// Scrolls a `ScrollList` to its first item: the top of a column, or the end of a row where its reading starts.
     void ScrollToStart() const;
     /// Scrolls as little as shows all of `child`.

@@ -27,8 +27,8 @@ Item {
 
         visible: false
         x: besideWallet ? 20 : (parent.width - width) / 2
-        // In a chapter it sits between the menu's buttons, above the toasts that the same choice often brings.
-        y: besideWallet || inChapter ? 16 : Theme.topMenuHeight - 6
+        // In a chapter it sits below the toasts that the same purchase often brings, and above the faces.
+        y: besideWallet ? 16 : inChapter ? 132 : Theme.topMenuHeight - 6
         width: 400
         height: 104
         radius: height / 2

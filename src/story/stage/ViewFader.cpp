@@ -22,6 +22,7 @@ void ViewFader::Attach(const Node& manager) {
     lens_ = manager.Find("lens");
     scene_ = manager.Find("scene");
     shade_ = manager.Find("shade");
+    backdrop_ = manager.Find<Image>("backdrop");
     SetCamera({});
 }
 
@@ -67,6 +68,7 @@ void ViewFader::FadeInAt(const PlacedBackground& view, Callback onComplete) {
         return Invoke(onComplete);
     ShowOnly(view.set);
     SetCamera(CameraAt(view));
+    backdrop_.SetSprite(view.view.spriteRenderer->sprite);
     fade_ = Sequence(this)
                 .Append(tween::Fade(shade_, 0, animSettings.bgFadeDuration))
                 .InsertCallback(animSettings.bgFadeDuration / 2, std::move(onComplete))
@@ -86,8 +88,11 @@ void ViewFader::PanTo(const PlacedBackground& targetView, Callback onComplete) {
     };
     move_ = tween::Value(this, 0, 1, animSettings.bgFadeDuration, step)
                 .SetEase(Ease::InOutSine)
-                .OnComplete([this, set = targetView.set, onComplete = std::move(onComplete)] {
+                .OnComplete([this, set = targetView.set, picture = targetView.view.spriteRenderer,
+                             onComplete = std::move(onComplete)] {
                     ShowOnly(set);
+                    if (picture)
+                        backdrop_.SetSprite(picture->sprite);
                     Invoke(onComplete);
                 });
     if (animSettings.bgFadeDuration <= 0)

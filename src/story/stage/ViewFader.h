@@ -23,7 +23,8 @@ struct PlacedBackground {
     void StopParticles() const;
 };
 
-/// The camera over the backgrounds: it fades through black, pans, and leans towards the speaker.
+/// The camera over the backgrounds: it fades through black, pans, and leans towards the speaker. Beside the canvas, a
+/// wide screen shows the view's picture softened.
 class ViewFader final : public Owner {
 public:
     /// Looks at the scene of a "Backgrounds Manager", from far outside, until `Detach`.
@@ -57,6 +58,7 @@ private:
     Node lens_;
     Node scene_;
     Node shade_;
+    Image backdrop_;
     Camera camera_;
     std::optional<Vec2> currentTargetPosition_;
     CharacterType currentCharacterTypeSmallPan_ = CharacterType::Npc;

@@ -51,6 +51,20 @@ TEST_F(Scenery, FadesThroughBlackPansAndLeansTowardsTheSpeaker) {
     Play("wait 2\nabsent BackgroundsManager/aura\nstill");
 }
 
+TEST_F(Scenery, AScreenWiderThanTheCanvasShowsTheViewSoftenedInItsBorders) {
+    window.Resize(1100, 1400);
+    LoadLake();
+    backgrounds->FadeTo("Library", count);
+    Wait(animSettings.bgFadeDuration + 0.1);
+    // Some 150 units lie on each side of the canvas; the library's lamplight reaches them, dimmed.
+    const auto brightness = [](Color color) { return color.r + color.g + color.b; };
+    for (const float x : {-450.f, -520.f, 450.f, 520.f})
+        EXPECT_GT(brightness(window.PixelAt({x, 0})), 0.25f) << "at " << x;
+    backgrounds->FadeTo("Lake_town", count);
+    Wait(animSettings.bgFadeDuration + 0.05);
+    EXPECT_EQ(window.PixelAt({-500, 0}), Color::Black()) << "the fade through black covers the borders too";
+}
+
 TEST_F(Scenery, ABackgroundOrItemThatIsMissingNeverHoldsTheStory) {
     backgrounds->AddBackgroundViewsFromSet({.views = {{.name = "Bare"}}}, 0);
     backgrounds->FadeTo("Moon", count);

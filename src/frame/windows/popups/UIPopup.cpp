@@ -1,6 +1,7 @@
 #include "frame/windows/popups/UIPopup.h"
 
 #include "frame/common/RoutineUtils.h"
+#include "frame/hub/CurrentGameStateProxy.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/tween/Ease.h"
 
@@ -28,6 +29,7 @@ void PopupsQueueProxy::EndAnimation() {
 
 void UIPopup::Show() {
     CloseInstantly();
+    node.Set("overStory", GetCurrentGameStateProxy(Facade::GetInstance())->state() == GameState::Chapter);
     node.SetActive(true);
     PutOnTop();
     isShowing_ = true;
