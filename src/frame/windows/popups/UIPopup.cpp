@@ -29,7 +29,8 @@ void PopupsQueueProxy::EndAnimation() {
 
 void UIPopup::Show() {
     CloseInstantly();
-    node.Set("overStory", GetCurrentGameStateProxy(Facade::GetInstance())->state() == GameState::Chapter);
+    const auto game = GetCurrentGameStateProxy.IfRegistered(Facade::GetInstance());
+    node.Set("overStory", game && game->state() == GameState::Chapter);
     node.SetActive(true);
     PutOnTop();
     isShowing_ = true;
