@@ -53,15 +53,6 @@ void ShowOrHideBackButtonBasedOnWindowStackCommand::Execute(const Notification&)
     }
 }
 
-void OnTopMenuBackButtonPressedCommand::Execute(const Notification&) {
-    if (GetCurrentClosableWindowStackProxy(facade)->HasSomeWindow()) {
-        OnBackAreaPressedCommand::CloseTopWindow(facade);
-    } else if (GetCurrentGameStateProxy(facade)->state() != GameState::Lobby) {
-        SendNotification(SaveChapterProgress);
-        SendNotification(UnloadStoryAndGoToLobby, CurrentStoryState(facade) == StoryState::StoryEnd);
-    }
-}
-
 void TickerCommand::Execute(const Notification&) { GetRoutineRunner(facade).StartRoutine(Tick()); }
 
 Routine TickerCommand::Tick() const {

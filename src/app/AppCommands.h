@@ -28,13 +28,6 @@ public:
     void Execute(const Notification&) override;
 };
 
-/// Closes the top window; in a chapter without one, saves and returns to the lobby.
-class OnTopMenuBackButtonPressedCommand final : public Command<TopMenuBackButtonPressed> {
-public:
-    using Command::Command;
-    void Execute(const Notification&) override;
-};
-
 /// Starts the tick: "OneSecondHasPassed" on the first frame after each full second of real time.
 class TickerCommand final : public Command<InitializeCoroutineTicker> {
 public:

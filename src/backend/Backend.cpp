@@ -1,6 +1,7 @@
 #include "backend/Backend.h"
 
 #include "backend/config/BundleApiPublicServerHelper.h"
+#include "backend/content/BundleApiLocalServerHelper.h"
 #include "backend/net/WebClient.h"
 #include "frame/common/StringExtensions.h"
 #include "platform/device/Device.h"
@@ -44,13 +45,16 @@ Backend::Backend(BackendOptions options) {
             root.pop_back();
     }
 
-    std::vector<std::string> probes = AddressesIn("PROBE_ADDRESSES");
-    if (probes.empty())
-        for (const std::string& root : roots)
-            probes.push_back(root + "/");
-    ServerClient::Configure(std::move(probes));
     RemoteConfigService::Configure(roots.front());
     BundleApiPublicServerHelper::Configure(std::move(roots));
+    std::vector<std::string> probes = AddressesIn("PROBE_ADDRESSES");
+    if (probes.empty()) {
+        // A server need not answer at its root, but every configuration server answers for the game's own document.
+        const std::string platform = Device::platform() == RuntimePlatform::Android ? "Android" : "iOS";
+        probes = BundleApiPublicServerHelper::GetConfigServerUrlsForPlatform(
+            platform, AssetBundleEnvironment::Prod, platform + "|" + Device::applicationVersion());
+    }
+    ServerClient::Configure(std::move(probes));
 }
 
 server::LocalServices& Backend::localServices() const {

@@ -21,7 +21,8 @@ struct BackendOptions {
 };
 
 /// Points the game at its servers and its library. Make it after `Device::Configure` and before any proxy, and keep it
-/// for as long as the game runs. The reachability probe asks the setting "PROBE_ADDRESSES", else the roots.
+/// for as long as the game runs. The reachability probe asks the setting "PROBE_ADDRESSES", else for the game's own
+/// configuration document at each root.
 class Backend {
 public:
     /// Throws when the library or the live settings cannot be used.

@@ -16,6 +16,7 @@ void ServerProfileHelperProxy::PendingRequest::Merge(const PendingRequest& later
 }
 
 void ServerProfileHelperProxy::SendPartitalGameState(bool important, const std::string& bookId) {
+    important = std::exchange(isSyncRequestImportant, false) || important;
     const auto gameState = GetGameStateProxy(facade);
     if (!synchronizationEnabled() || isUserDeleted_ || gameState->hasUnfinishedApply())
         return;

@@ -30,6 +30,8 @@ public:
     /// Queues the common state and, unless `bookId` is empty, that book. Nothing leaves before the start-up
     /// synchronisation has ended, since the service may hold newer progress.
     void SendPartitalGameState(bool important, const std::string& bookId);
+    /// While set, the next partial upload is queued as important, whatever its sender asked; that upload clears it.
+    bool isSyncRequestImportant = false;
     void OnOneSecondHasPassed();
 
     /// Deletes the player on the service and ends all uploads. The caller may delete the local files right after the

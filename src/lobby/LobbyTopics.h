@@ -55,7 +55,6 @@ inline constexpr Topic<ChapterManifest> OnChapterReset{"OnChapterReset"};
 // Menus.
 
 inline constexpr Topic<> OnTopMenuPlusSignPressed{"OnTopMenuPlusSignPressed"};
-inline constexpr Topic<> TopMenuBackButtonPressed{"TopMenuBackButtonPressed"};
 /// The new language code.
 inline constexpr Topic<std::string> LocalizationLanguageChangedEvent{"LocalizationLanguageChangedEvent"};
 

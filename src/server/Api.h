@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "server/JsonText.h"
+
 namespace moonvale::server {
 
 using Json = nlohmann::ordered_json;
@@ -22,6 +24,7 @@ public:
 
     static Refusal BadRequest(const std::string& message) { return {400, "BAD_REQUEST", message}; }
     static Refusal NotFound(const std::string& message) { return {404, "NOT_FOUND", message}; }
+    static Refusal TooLarge(const std::string& message) { return {413, "TOO_LARGE", message}; }
 
     int status;
     std::string code;
@@ -41,15 +44,15 @@ struct Form {
 
     /// A required field that holds JSON.
     Json Parse(const std::string& name) const {
-        Json value = Json::parse((*this)[name], nullptr, false);
-        if (value.is_discarded())
+        std::optional<Json> value = ParseJson((*this)[name]);
+        if (!value)
             throw Refusal::BadRequest("The form field '" + name + "' is not JSON");
-        return value;
+        return std::move(*value);
     }
 };
 
-/// The POST calls of all services by path. A service joins by adding its own. Calls run one at a time, and only for
-/// forms that carry "_clientVersion".
+/// The POST calls of all services by path. A service joins by adding its own. Calls run on the threads of the
+/// services, side by side, so each service guards its own data; they run only for forms that carry "_clientVersion".
 using Calls = std::map<std::string, std::function<Json(const Form&)>>;
 
 }  // namespace moonvale::server

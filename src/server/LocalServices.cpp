@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <iostream>
+#include <set>
 #include <thread>
 
 #include "server/ContentService.h"
@@ -36,6 +39,24 @@ std::int64_t SystemTime() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+/// The host that a Host header or the authority of a URL names, in lower case: "[::1]:80" names "::1".
+std::string HostName(std::string_view authority) {
+    if (authority.starts_with('[')) {
+        authority = authority.substr(1, authority.find(']') - 1);
+    } else if (const auto colon = authority.find(':'); colon != std::string_view::npos) {
+        authority = authority.substr(0, colon);
+    }
+    std::string name(authority);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+
+std::string HostOfUrl(std::string_view url) {
+    if (const auto scheme = url.find("://"); scheme != std::string_view::npos)
+        url.remove_prefix(scheme + 3);
+    return HostName(url.substr(0, url.find('/')));
+}
+
 void Send(httplib::Response& response, const Answer& answer) {
     response.status = answer.status;
     response.set_content(answer.body, answer.type);
@@ -63,7 +84,15 @@ public:
           live_(this->options.live, clock_),
           content_(this->options.content),
           saves_(this->options.folder),
-          promo_(this->options.folder, live_) {
+          promo_(this->options.folder, live_),
+          hosts_{"localhost", "127.0.0.1", "::1"} {
+        if (!this->options.log)
+            this->options.log = [](const std::string& line) { std::cerr << line << '\n'; };
+        // A web page can name the address that means "all of them" as it can name a loopback one.
+        if (const std::string bound = HostName(this->options.host); bound != "0.0.0.0" && bound != "::")
+            hosts_.insert(bound);
+        if (!this->options.publicUrl.empty())
+            hosts_.insert(HostOfUrl(this->options.publicUrl));
         content_.AddCalls(calls_);
         saves_.AddCalls(calls_);
         promo_.AddCalls(calls_);
@@ -79,6 +108,14 @@ public:
 
     std::string url() const { return fmt::format("http://{}:{}", options.host, options.port); }
 
+    /// Where the configuration document sends clients.
+    std::string publicUrl() const {
+        std::string root = options.publicUrl.empty() ? url() : options.publicUrl;
+        if (root.ends_with('/'))
+            root.pop_back();
+        return root;
+    }
+
     std::vector<RecordedRequest> TakeRequests() {
         const std::scoped_lock lock(requestsMutex_);
         return std::exchange(requests_, {});
@@ -91,6 +128,12 @@ private:
     void Listen() {
         const auto handle = [this](const auto& request, auto& response) { Handle(request, response); };
         http_.Get(".*", handle).Post(".*", handle);
+        http_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+            const std::optional<Refusal> refusal = RefusedSender(request);
+            if (refusal)
+                Send(response, AsAnswer(*refusal));
+            return refusal ? httplib::Server::HandlerResponse::Handled : httplib::Server::HandlerResponse::Unhandled;
+        });
         // What the library refuses by itself would otherwise come without a reason.
         http_.set_error_handler([](const httplib::Request& request, httplib::Response& response) {
             if (response.has_header("Content-Type"))
@@ -102,6 +145,9 @@ private:
                                         : Refusal(response.status, "BAD_REQUEST",
                                                   "Expected a GET, or a POST of a well-formed multipart form")));
         });
+        // Whatever escapes `Handle` would otherwise go out in a header of the answer.
+        http_.set_exception_handler([this](const httplib::Request& request, httplib::Response& response,
+                                           std::exception_ptr failure) { Send(response, Failed(request, failure)); });
         http_.set_tcp_nodelay(true).set_keep_alive_max_count(1).set_payload_max_length(MaxRequestSize);
 
         // The library's defaults let a second server share the port, and queue only five connections.
@@ -121,6 +167,17 @@ private:
         // A server that is not yet running would miss the request to stop.
         while (!http_.is_running())
             std::this_thread::yield();
+    }
+
+    /// Refuses what a web page sends before its body is read: a page that has its own name resolve to this machine
+    /// names that in the Host header, and browsers name the page behind every request of another site in Origin. The
+    /// game and other programs send neither.
+    std::optional<Refusal> RefusedSender(const httplib::Request& request) const {
+        if (request.has_header("Host") && !hosts_.contains(HostName(request.get_header_value("Host"))))
+            return Refusal(421, "WRONG_HOST", "These services do not answer for that host");
+        if (request.has_header("Origin"))
+            return Refusal(403, "FOREIGN_ORIGIN", "These services do not answer web pages");
+        return std::nullopt;
     }
 
     void Handle(const httplib::Request& request, httplib::Response& response) {
@@ -174,9 +231,22 @@ private:
             return request.method == "POST" ? Post(request, form) : Get(request);
         } catch (const Refusal& refusal) {
             return AsAnswer(refusal);
-        } catch (const std::exception& failure) {
-            return AsAnswer(Refusal(500, "INTERNAL_ERROR", failure.what()));
+        } catch (...) {
+            return Failed(request, std::current_exception());
         }
+    }
+
+    /// What failed may name files, statements or the services' own code, so only the log is told.
+    Answer Failed(const httplib::Request& request, const std::exception_ptr& failure) {
+        std::string reason = "an exception of an unknown type";
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& exception) {
+            reason = exception.what();
+        } catch (...) {
+        }
+        options.log(fmt::format("{} {} failed: {}", request.method, request.path, reason));
+        return AsAnswer(Refusal(500, "INTERNAL_ERROR", "The service failed; its log tells why"));
     }
 
     Answer Get(const httplib::Request& request) {
@@ -189,8 +259,7 @@ private:
         if (path == "/remoteConfig")
             return AsAnswer(RemoteConfigValues(live_));
         if (std::regex_match(path, configuration)) {
-            const std::string root = request.has_header("Host") ? "http://" + request.get_header_value("Host") : url();
-            return AsAnswer(ConfigurationDocument(live_, root, clock_()));
+            return AsAnswer(ConfigurationDocument(live_, publicUrl(), clock_()));
         }
         if (std::smatch match; std::regex_match(path, match, package))
             return {200, content_.Download(match[2], match[1]), "application/zip"};
@@ -205,7 +274,6 @@ private:
             throw Refusal::NotFound("There is no call " + request.path);
         if (!request.is_multipart_form_data() || form["_clientVersion"].empty())
             throw Refusal::BadRequest("Expected a multipart form with a '_clientVersion'");
-        const std::scoped_lock lock(callsMutex_);
         return AsAnswer(call->second(form));
     }
 
@@ -215,7 +283,8 @@ private:
     SaveService saves_;
     PromoService promo_;
     Calls calls_;
-    std::mutex callsMutex_;
+    /// The hosts that requests may name.
+    std::set<std::string> hosts_;
 
     std::vector<RecordedRequest> requests_;
     std::mutex requestsMutex_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,12 +18,17 @@ struct Options {
     /// The live settings; empty for none.
     std::filesystem::path live;
     std::string host = "127.0.0.1";
+    /// Where clients reach the services, such as "https://saves.example.com" behind a proxy: the configuration document
+    /// points there, and requests may name its host. Empty: `url()`.
+    std::string publicUrl;
     /// 0 takes any free port.
     int port = 0;
     /// The system's clock when empty.
     Clock clock;
     /// Keeps every request for `TakeRequests`.
     bool recordRequests = false;
+    /// Where the services say what failed inside them, which clients are not told; standard error when empty.
+    std::function<void(const std::string&)> log;
 };
 
 struct RecordedRequest {

@@ -29,6 +29,7 @@ Json PromoService::Consume(const Form& form) {
     const std::string& requestId = form["_reqId"];
     if (requestId.empty())
         throw Refusal::BadRequest("The form field '_reqId' is empty");
+    const std::scoped_lock lock(mutex_);
 
     if (const auto rows = database_.Run("SELECT requestId, payload FROM consumed WHERE code = ?", {code});
         !rows.empty()) {

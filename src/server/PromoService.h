@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "server/Api.h"
 #include "server/Database.h"
 #include "server/LiveSettings.h"
@@ -19,6 +21,7 @@ private:
     Json Consume(const Form& form);
 
     Database database_;
+    std::mutex mutex_;
     const LiveSettings& live_;
 };
 

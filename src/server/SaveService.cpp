@@ -23,6 +23,10 @@ constexpr const char* Schema = R"(
 
 /// A client repeats a request within a minute, so only the latest answers to a player need keeping.
 constexpr std::int64_t AnswersKept = 32;
+/// Far above what the game keeps (a field of each saved record, an entry for each book and four of metadata), and low
+/// enough that no state holds the service for long.
+constexpr std::size_t MaxStateKeys = 10'000, MaxStateBytes = 4 << 20;
+constexpr std::size_t MaxIdentifierLength = 256;
 constexpr const char *DeviceChoice = "device", *ServiceChoice = "service";
 
 std::string RandomText() {
@@ -41,6 +45,8 @@ std::string Hash(const std::string& text) {
 const std::string& Identifier(const Form& form, const std::string& name) {
     if (form[name].empty())
         throw Refusal::BadRequest("The form field '" + name + "' is empty");
+    if (form[name].size() > MaxIdentifierLength)
+        throw Refusal::TooLarge(fmt::format("The form field '{}' is longer than {} bytes", name, MaxIdentifierLength));
     return form[name];
 }
 
@@ -53,11 +59,36 @@ std::int64_t LastStateId(const Form& form) {
     return id;
 }
 
+void CheckSize(std::size_t keys, std::size_t bytes) {
+    if (keys > MaxStateKeys || bytes > MaxStateBytes)
+        throw Refusal::TooLarge(fmt::format("A state holds at most {} keys in {} bytes", MaxStateKeys, MaxStateBytes));
+}
+
+/// None when the form has no state, which only the calls that take one refuse.
 Json SentState(const Form& form) {
+    if (!form.fields.contains("state"))
+        return nullptr;
+    const std::string& text = form["state"];
+    CheckSize(0, text.size());
     Json state = form.Parse("state");
     if (!state.is_object() || !std::ranges::all_of(state, &Json::is_string))
         throw Refusal::BadRequest("'state' is not an object of texts");
+    CheckSize(state.size(), text.size());
     return state;
+}
+
+const Json& RequiredState(const Json& state) {
+    if (state.is_null())
+        throw Refusal::BadRequest("The form field 'state' is missing");
+    return state;
+}
+
+/// What the service wrote itself.
+Json Stored(const std::string& text) {
+    std::optional<Json> value = ParseJson(text);
+    if (!value)
+        throw std::runtime_error("A stored value is not JSON: " + text.substr(0, 100));
+    return std::move(*value);
 }
 
 Refusal StateConflict() { return {409, "STATE_CONFLICT", "The state has changed since this device last saw it"}; }
@@ -91,8 +122,10 @@ Json SaveService::Install(const Form& form) {
         database_.Run("INSERT OR IGNORE INTO players VALUES (?, ?, 0, '{}')", {RandomText(), deviceId});
         const auto row =
             database_.Run("SELECT userId, stateId, state FROM players WHERE deviceId = ?", {deviceId}).at(0);
-        const Player player{userId = row[0], std::stoll(row[1]), Json::parse(row[2])};
+        const Player player{userId = row[0], std::stoll(row[1]), Stored(row[2])};
         const std::string seed = RandomText();
+        // The newest install is the player's only one: the device id is the credential, and the last to show it wins.
+        database_.Run("DELETE FROM tokens WHERE userId = ?", {userId});
         database_.Run("INSERT INTO tokens VALUES (?, ?)", {Hash(tokenFrom(seed)), userId});
         return {{"token", seed}, {"playerState", player.Describe()}};
     });
@@ -102,25 +135,28 @@ Json SaveService::Install(const Form& form) {
 
 Json SaveService::RunAuthorized(const std::string& path, Call call, const Form& form) {
     const std::string& token = form["orvToken"];
+    // Read before the service is held, so that a large state holds up no other player.
+    const bool takesState = call == &SaveService::SetState || call == &SaveService::SetPartialState;
+    const Request request{form, takesState ? SentState(form) : Json()};
     Json answer = AnswerOnce({path, token, Identifier(form, "_reqId")}, [&](std::string& userId) {
         const std::string tokenHash = Hash(token);
         const auto rows = database_.Run(
             "SELECT userId, stateId, state FROM players JOIN tokens USING (userId) WHERE hash = ?", {tokenHash});
         if (rows.empty())
             throw Refusal(401, "WRONG_TOKEN", "The token is not known");
-        return (this->*call)({userId = rows[0][0], std::stoll(rows[0][1]), Json::parse(rows[0][2]), tokenHash}, form);
+        return (this->*call)({userId = rows[0][0], std::stoll(rows[0][1]), Stored(rows[0][2]), tokenHash}, request);
     });
     if (answer.contains("token"))
         answer["token"] = token;
     return answer;
 }
 
-Json SaveService::GetState(const Player& player, const Form&) {
+Json SaveService::GetState(const Player& player, const Request&) {
     return {{"token", ""}, {"playerState", player.Describe()}};
 }
 
-Json SaveService::SetState(const Player& player, const Form& form) {
-    const Player device{player.userId, LastStateId(form), SentState(form)};
+Json SaveService::SetState(const Player& player, const Request& request) {
+    const Player device{player.userId, LastStateId(request.form), RequiredState(request.state)};
     if (device.stateId == player.stateId || player.stateId == 0)
         return {{"ifBindOk", Store(player, device.state)}, {"ifConflict", nullptr}};
 
@@ -130,19 +166,19 @@ Json SaveService::SetState(const Player& player, const Form& form) {
     return {{"ifBindOk", nullptr}, {"ifConflict", {{"conflictChoices", choices}}}};
 }
 
-Json SaveService::SetPartialState(const Player& player, const Form& form) {
-    const Json changes = SentState(form);
-    if (LastStateId(form) != player.stateId)
+Json SaveService::SetPartialState(const Player& player, const Request& request) {
+    const Json& changes = RequiredState(request.state);
+    if (LastStateId(request.form) != player.stateId)
         throw StateConflict();
     if (player.stateId == 0 || changes.value("__version", "") != player.state.value("__version", ""))
         throw Refusal(409, "WRONG_STATE_VERSION", "There is no state of this version to add to");
     Json state = player.state;
-    state.update(changes);
+    Merge(state, changes);
     return Store(player, state);
 }
 
-Json SaveService::ResolveStateConflict(const Player& player, const Form& form) {
-    const std::string& choice = form["selectedStateId"];
+Json SaveService::ResolveStateConflict(const Player& player, const Request& request) {
+    const std::string& choice = request.form["selectedStateId"];
     const auto rows = database_.Run("DELETE FROM conflicts WHERE tokenHash = ? RETURNING serviceStateId, deviceState",
                                     {player.tokenHash});
     if (rows.empty())
@@ -155,18 +191,20 @@ Json SaveService::ResolveStateConflict(const Player& player, const Form& form) {
         throw Refusal::BadRequest("'selectedStateId' is not one of the choices");
     if (offeredStateId != player.stateId)
         throw StateConflict();
-    return Store(player, Json::parse(rows[0][1]));
+    return Store(player, Stored(rows[0][1]));
 }
 
-Json SaveService::ArchiveMe(const Player& player, const Form&) {
+Json SaveService::ArchiveMe(const Player& player, const Request&) {
     database_.Run("DELETE FROM players WHERE userId = ?", {player.userId});
     database_.Run("DELETE FROM answers WHERE userId = ?", {player.userId});
     return Json::object();
 }
 
 Json SaveService::Store(const Player& player, const Json& state) {
+    std::string text = state.dump();
+    CheckSize(state.size(), text.size());
     database_.Run("UPDATE players SET stateId = ?, state = ? WHERE userId = ?",
-                  {player.stateId + 1, state.dump(), player.userId});
+                  {player.stateId + 1, std::move(text), player.userId});
     return {{"stateId", player.stateId + 1}};
 }
 
@@ -176,10 +214,11 @@ Json SaveService::AnswerOnce(const std::vector<std::string>& request, const std:
         requestHash = Hash(requestHash + part);
 
     Json answer;
+    const std::scoped_lock lock(mutex_);
     database_.Transaction([&] {
         if (const auto earlier = database_.Run("SELECT answer FROM answers WHERE requestHash = ?", {requestHash});
             !earlier.empty()) {
-            answer = Json::parse(earlier[0][0]);
+            answer = Stored(earlier[0][0]);
             return;
         }
         std::string userId;

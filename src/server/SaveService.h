@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <optional>
 
 #include "server/Api.h"
@@ -24,22 +25,29 @@ private:
 
         Json Describe() const;
     };
-    using Call = Json (SaveService::*)(const Player&, const Form&);
+    /// A request, with the state that it sends already read: null when it sends none.
+    struct Request {
+        const Form& form;
+        Json state;
+    };
+    using Call = Json (SaveService::*)(const Player&, const Request&);
 
     Json Install(const Form& form);
     Json RunAuthorized(const std::string& path, Call call, const Form& form);
 
-    Json GetState(const Player& player, const Form& form);
-    Json SetState(const Player& player, const Form& form);
-    Json SetPartialState(const Player& player, const Form& form);
-    Json ResolveStateConflict(const Player& player, const Form& form);
-    Json ArchiveMe(const Player& player, const Form& form);
+    Json GetState(const Player& player, const Request& request);
+    Json SetState(const Player& player, const Request& request);
+    Json SetPartialState(const Player& player, const Request& request);
+    Json ResolveStateConflict(const Player& player, const Request& request);
+    Json ArchiveMe(const Player& player, const Request& request);
 
     /// Runs `work` in a transaction, unless this very request has been answered before. `work` names the player.
     Json AnswerOnce(const std::vector<std::string>& request, const std::function<Json(std::string& userId)>& work);
     Json Store(const Player& player, const Json& state);
 
     Database database_;
+    /// Held for each request's transaction; the connection is shared by every thread of the services.
+    std::mutex mutex_;
 };
 
 }  // namespace moonvale::server

@@ -67,6 +67,23 @@ TEST_F(Config, AFailedFetchIsMadeAgainByTheNextCaller) {
     EXPECT_EQ(before.date(), DateTime(2025, 3, 10));
 }
 
+TEST_F(Config, ABroadcastTellsAnEmptyPayloadFromABrokenOne) {
+    struct Case {
+        const char* payload;
+        bool isParsed, hasRecord;
+    };
+    for (const auto& [payload, isParsed, hasRecord] : {Case{"", true, false},
+                                                       {"null", true, false},
+                                                       {R"({"type": "snow", "value": true})", true, true},
+                                                       {"{broken", false, false},
+                                                       {"[1]", false, false}}) {
+        std::optional<FlagsBroadcastVO> flag = FlagsBroadcastVO{};
+        EXPECT_EQ(KelDtoBroadcast{.payload = payload}.TryParsePayload(flag), isParsed) << payload;
+        EXPECT_EQ(flag.has_value(), hasRecord) << payload;
+        EXPECT_THAT(TakeLog(LogLevel::Error), SizeIs(isParsed ? 0 : 1)) << payload;
+    }
+}
+
 TEST_F(Config, BroadcastsComeByTypeAndTheLastFlagDecides) {
     StartBackend(ParseJson(R"({"broadcasts": [
         {"type": "Sale3x", "id": "a", "payload": {"type": "${today+2}"}, "finishDate": "2001-01-01"},
@@ -80,8 +97,10 @@ TEST_F(Config, BroadcastsComeByTypeAndTheLastFlagDecides) {
 
     const auto sales = early.Result();
     ASSERT_THAT(sales, ElementsAre(Field(&KelDtoBroadcast::id, "a"), Field(&KelDtoBroadcast::id, "b")));
-    EXPECT_EQ(sales[0].TryParsePayload<FlagsBroadcastVO>()->type, "2025-03-12T00:00:00Z");
-    EXPECT_FALSE(sales[1].TryParsePayload<FlagsBroadcastVO>());
+    std::optional<FlagsBroadcastVO> payload;
+    EXPECT_TRUE(sales[0].TryParsePayload(payload));
+    EXPECT_EQ(payload.value_or(FlagsBroadcastVO{}).type, "2025-03-12T00:00:00Z");
+    EXPECT_FALSE(sales[1].TryParsePayload(payload));
     EXPECT_THAT(broadcasts->GetBroadcasts("sale3x"), IsEmpty());
     EXPECT_TRUE(facade.Register<BroadcastsFlagsProxy>()->GetFlag("snow", false));
     EXPECT_THAT(TakeLog(LogLevel::Error),

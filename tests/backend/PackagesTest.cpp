@@ -116,15 +116,32 @@ TEST_F(Packages, ProgressGroupsShareTheDistanceToTheirMark) {
 }
 
 TEST_F(Packages, ShippedPackagesReachTheCacheUnlessTheyAreDamaged) {
-    WriteFileAtomically(folder / "bundleshashmap",
-                        "a/b:" + Publish("a/b", "one") + "\n\nx:y:z\nbad:" + Publish("bad", "two") + "\n");
+    const std::string listed = "a/b:" + Publish("a/b", "one") + "\n\nx:y:z\nc:" + Publish("c", "three") +
+                               "\nbad:" + Publish("bad", "two") + "\nd:NOTHEX\nc:" + std::string(32, '0') + "\n";
+    WriteFileAtomically(folder / "bundleshashmap", listed);
+    const std::string bad = ReadFile(folder / "bad");
     WriteFileAtomically(folder / "bad", "damaged");
-    packages()->CacheEmbeddedBundles();
+    const fs::path pending = home / "pending";
+    packages()->CacheEmbeddedBundles(pending);
     EXPECT_EQ(Read("a/b"), "one") << "asked for while it is being copied";
     EXPECT_EQ(Downloads(), 0);
+    Wait(1);
     EXPECT_FALSE(IsCached("bad"));
-    EXPECT_THAT(TakeLog(LogLevel::Warning),
-                ElementsAre(EndsWith("Incorrect line: x:y:z"), HasSubstr("does not match")));
+    EXPECT_FALSE(IsCached("c"));
+    EXPECT_EQ(ReadFile(pending), "bad\n");
+    EXPECT_THAT(TakeLog(LogLevel::Error),
+                ElementsAre(EndsWith("Incorrect line: x:y:z"), EndsWith("Incorrect line: d:NOTHEX"),
+                            HasSubstr("package c is listed twice")));
+    EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("does not match")));
+
+    // The next start copies only what is still missing.
+    WriteFileAtomically(folder / "bad", bad);
+    WriteFileAtomically(folder / "a/b", "damaged");
+    packages()->CacheEmbeddedBundles(pending);
+    Wait(1);
+    EXPECT_TRUE(IsCached("bad"));
+    EXPECT_EQ(ReadFile(pending), "");
+    EXPECT_THAT(TakeLog(LogLevel::Warning), IsEmpty());
 }
 
 TEST_F(Packages, TheLocalEnvironmentAsksNoServerForPackages) {

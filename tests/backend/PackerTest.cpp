@@ -81,6 +81,22 @@ TEST_F(Packer, MakesPackagesThatTheGameReads) {
               "localization/en:" + PackageArchive::Hash(ReadFile(packages / "localization/en")) + "\n");
 }
 
+TEST_F(Packer, GivesACallTheCaptionsOfEachLanguageAndTheEnglishRecordingWhereOneLacksItsOwn) {
+    copy_file(SourceFolder() / "content/series/hs/book1/en/2/elias_call.ogg", content / "series/s/book1/en/1/hi.ogg");
+    WriteFileAtomically(
+        content / "series/s/book1/chapters/1.json",
+        R"({"characterStoryIdNames": ["Ann"], "audioCalls": [{"bundle": "hi", "languages": ["en", "de"]}]})");
+    WriteFileAtomically(content / "series/s/book1/de/1/hi.json", R"({"captions": [{"start": 0.5, "text": "Hallo?"}]})");
+    ASSERT_TRUE(Pack()) << said;
+
+    const AssetBundle german = Open("s/book1/chapter1/de/hi");
+    EXPECT_THAT(german.GetAllAssetNames(), ElementsAre("hi", "captions"));
+    const auto captions = FromJsonText<CallCaptions>(german.LoadText("captions"));
+    EXPECT_EQ(captions.At(0.2f), "");
+    EXPECT_EQ(captions.At(3), "Hallo?");
+    EXPECT_EQ(Open("s/book1/chapter1/en/hi").LoadTextOrNull("captions"), std::nullopt);
+}
+
 TEST_F(Packer, EqualInputGivesEqualOutputAndOnlyChangesArePackedAgain) {
     ASSERT_TRUE(Pack() && Pack("elsewhere", "Asia/Tokyo")) << said;
     EXPECT_EQ(Output(), Output("elsewhere"));

@@ -4,6 +4,11 @@
 #include "backend/net/WebRequestClient.h"
 #include "support/BackendTest.h"
 
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
 namespace moonvale::test {
 namespace {
 
@@ -91,6 +96,27 @@ TEST_F(WebClient, OperationsShareOneProbeAndEndWithNoInternet) {
     for (const auto& operation : {Get(), Get()})
         EXPECT_THAT([&] { Await(operation); }, ThrowsMessage<std::runtime_error>(StrEq("No internet")));
     EXPECT_THAT(services().TakeRequests(), SizeIs(3));
+}
+
+TEST_F(WebClient, AServerWithNothingAtItsRootIsStillOnline) {
+    // A server of another make: nothing at its root, the configuration document, and one failure to retry.
+    httplib::Server other;
+    std::atomic<int> failures = 1;
+    other.Get("/", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
+    other.Get("/mv/conf/.*", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("{}", "application/json");
+    });
+    other.Get("/values", [&](const httplib::Request&, httplib::Response& response) {
+        response.status = failures-- > 0 ? 503 : 200;
+    });
+    const std::string root = fmt::format("http://127.0.0.1:{}", other.bind_to_any_port("127.0.0.1"));
+    const std::jthread serving([&] { other.listen_after_bind(); });
+    const std::unique_ptr<httplib::Server, void (*)(httplib::Server*)> stopping(&other,
+                                                                                [](auto* server) { server->stop(); });
+
+    const Backend backend({.servers = {root}});
+    EXPECT_EQ(Await(ServerClient::Get().GetStringAsync(root + "/values", false)), "");
+    EXPECT_EQ(failures, -1);
 }
 
 TEST_F(WebClient, ReportsAHangingRequestOnce) {

@@ -1,4 +1,5 @@
 #include "cloudsave/CloudSaveTest.h"
+#include "cloudsave/ServerProfileHelperProxy.h"
 
 namespace moonvale::test {
 namespace {
@@ -47,6 +48,21 @@ TEST_F(PartialSynchronization, AnImportantRequestLeavesRightAfterTheRunInFlight)
     Wait(1);
     EXPECT_THAT(TakeCalls(), ElementsAre("setPartialState", "setPartialState"));
     EXPECT_THAT(Unsaved(), IsEmpty());
+}
+
+TEST_F(PartialSynchronization, TheNextRequestAfterAPurchaseLeavesAtOnceAndOnlyThatOne) {
+    ReadTo("one");
+    Request(false);
+    Wait(4);
+    TakeCalls();
+    GetServerProfileHelperProxy(facade)->isSyncRequestImportant = true;
+    for (const char* place : {"two", "start"}) {
+        ReadTo(place);
+        Request(false);
+        Wait(1);
+    }
+    EXPECT_THAT(TakeCalls(), ElementsAre("setPartialState")) << "the second one waits for the period";
+    EXPECT_EQ(LastUpload().GetBook("hs1")->at("stateJson"), "two");
 }
 
 TEST_F(PartialSynchronization, WhatFailedGoesWithTheNextUpload) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/device/Random.h"
 #include "platform/http/HttpRequest.h"
 #include "support/BackendTest.h"
@@ -58,27 +60,62 @@ TEST_F(SaveService, ARepeatedRequestIsAnsweredAsTheFirstTime) {
 }
 
 TEST_F(SaveService, AWriteFromAStaleDeviceChangesNothingUntilItIsChosen) {
-    const std::string phone = Install("ann"), tablet = Install("ann");
+    const std::string phone = Install("ann");
     const auto resolve = [&](const char* choice) {
-        return Call("resolveStateConflict", {{"orvToken", tablet}, {"selectedStateId", choice}});
+        return Call("resolveStateConflict", {{"orvToken", phone}, {"selectedStateId", choice}});
     };
     EXPECT_EQ(Send("setPartialState", phone, 0, "{}")["code"], "WRONG_STATE_VERSION");
     EXPECT_EQ(Send("setState", phone, 0, R"({"a":1})")["code"], "BAD_REQUEST");
     Send("setState", phone, 0, R"({"a":"1","b":"1"})");
     Send("setPartialState", phone, 1, R"({"a":"2"})");
-    EXPECT_EQ(Send("setPartialState", tablet, 1, R"({"a":"3"})")["code"], "STATE_CONFLICT");
+    EXPECT_EQ(Send("setPartialState", phone, 1, R"({"a":"3"})")["code"], "STATE_CONFLICT");
     EXPECT_EQ(resolve("device")["code"], "NO_CONFLICT");
 
-    EXPECT_THAT(Send("setState", tablet, 1, R"({"a":"3"})")["ifConflict"]["conflictChoices"], SizeIs(2));
+    EXPECT_THAT(Send("setState", phone, 1, R"({"a":"3"})")["ifConflict"]["conflictChoices"], SizeIs(2));
     EXPECT_EQ(resolve("service")["stateId"], 2);
-    Send("setState", tablet, 1, R"({"a":"3"})");
+    Send("setState", phone, 1, R"({"a":"3"})");
     Send("setPartialState", phone, 2, R"({"b":"2"})");
     EXPECT_EQ(resolve("device")["code"], "STATE_CONFLICT");
     EXPECT_EQ(StateOf(phone), R"({"a":"2","b":"2"})");
 
-    Send("setState", tablet, 1, R"({"a":"3"})");
+    Send("setState", phone, 1, R"({"a":"3"})");
     EXPECT_EQ(resolve("device")["stateId"], 4);
     EXPECT_EQ(StateOf(phone), R"({"a":"3"})");
+}
+
+TEST_F(SaveService, ANewInstallIsThePlayersOnlyOne) {
+    const std::string phone = Install("ann");
+    Send("setState", phone, 0, R"({"a":"1"})");
+    EXPECT_THAT(Send("setState", phone, 1, R"({"a":"2"})")["ifConflict"], IsNull());
+    const std::string tablet = Install("ann");
+    EXPECT_EQ(Call("getState", {{"orvToken", phone}})["code"], "WRONG_TOKEN");
+    EXPECT_EQ(Call("resolveStateConflict", {{"orvToken", tablet}, {"selectedStateId", "device"}})["code"],
+              "NO_CONFLICT");
+    EXPECT_EQ(StateOf(tablet), R"({"a":"2"})");
+}
+
+TEST_F(SaveService, AStateIsBoundedAndCostsTheSameForEachKey) {
+    const std::string token = Install("ann");
+    const auto state = [](int keys, std::size_t valueSize = 1) {
+        Json object = Json::object();
+        for (int key = 0; key < keys; ++key)
+            object[fmt::format("{:08}", key)] = std::string(valueSize, 'v');
+        return object.dump();
+    };
+    EXPECT_EQ(Send("setState", token, 0, state(10'001))["code"], "TOO_LARGE");
+    EXPECT_EQ(Send("setState", token, 0, state(10, 1 << 20))["code"], "TOO_LARGE");
+    EXPECT_EQ(Call("install", {{"deviceId", std::string(300, 'd')}})["code"], "TOO_LARGE");
+
+    EXPECT_THAT(Send("setState", token, 0, state(9'000))["ifBindOk"]["stateId"], 1);
+    EXPECT_EQ(Send("setPartialState", token, 1, R"({"new":"1","more":"2"})")["stateId"], 2);
+    Json added = Json::object();
+    for (int key = 0; key < 1'001; ++key)
+        added[fmt::format("x{}", key)] = "v";
+    EXPECT_EQ(Send("setPartialState", token, 2, added.dump())["code"], "TOO_LARGE");
+    const Json kept = ParseJson(StateOf(token));
+    EXPECT_EQ(kept.size(), 9'002);
+    EXPECT_EQ(kept.begin().key(), "00000000");
+    EXPECT_EQ(kept.back(), "2");
 }
 
 }  // namespace

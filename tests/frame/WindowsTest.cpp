@@ -4,7 +4,9 @@
 #include "frame/windows/messages/CustomMessageWindow.h"
 #include "frame/windows/popups/Tooltips.h"
 #include "frame/windows/popups/UIPopup.h"
+#include "frame/windows/widgets/Widgets.h"
 #include "lobby/books/ChapterLoadingScreen.h"
+#include "platform/scene/Scene.h"
 #include "support/WindowTest.h"
 
 namespace moonvale::test {
@@ -56,20 +58,102 @@ TEST_F(Windows, StackAndCloseFromTheTopWhileTimeStandsStill) {
     EXPECT_FALSE(GetCurrentClosableWindowStackProxy(facade)->HasSomeWindow());
 }
 
+TEST_F(Windows, TheMessagePanelIsStackedOnceAndItsButtonClosesOnlyIt) {
+    const auto stack = GetCurrentClosableWindowStackProxy(facade);
+    const auto panel = Load<CommonMessagePanelMediator>();
+    const auto dialog = Load<PlainDialog>();
+    panel->SetMessage("First", true, false, Note('1'));
+    dialog->ShowDialog();
+    panel->SetMessage("Again", true, false, Note('2'));
+    Play("wait 1\nback\nwait 1\ngone UICommonMessagePanel\nback\nwait 1\ngone Dialog");
+    EXPECT_FALSE(stack->HasSomeWindow());
+
+    panel->SetMessage("Under", true, true, Note('3'));
+    dialog->ShowDialog();
+    panel->CloseButtonPressed();
+    Play("wait 1\ngone UICommonMessagePanel\nexpect Dialog");
+    EXPECT_EQ(calls, "23");
+    EXPECT_TRUE(stack->IsTop(*dialog));
+}
+
+TEST_F(Windows, ButtonsAndSwitchesMoveByTheSettings) {
+    Scene::SetThemeValue("buttonPressScale", 0.5);
+    Scene::SetThemeValue("swichDuration", 1);
+    const Node button = Node::Instantiate("IconButton", WindowRoot(facade));
+    const Toggle toggle(Node::Instantiate("Switch", WindowRoot(facade)));
+    toggle.SetPosition({0, 300});
+    const Node knob = toggle.Find("circle");
+    const float off = knob.position().x;
+    Wait(0.1);  // a template animates from its first frame on
+
+    window.Press(button.worldPosition());
+    toggle.SetIsOn(true);
+    Wait(0.5);
+    const float halfway = knob.position().x;
+    Wait(0.6);
+    EXPECT_FLOAT_EQ(button.GetNumber("scale"), 0.5f);
+    EXPECT_GT(halfway, off);
+    EXPECT_LT(halfway, knob.position().x);
+    window.Release(button.worldPosition());
+
+    EXPECT_THROW(Scene::SetThemeValue("buttonPresScale", 1), MissingObject);
+}
+
+TEST_F(Windows, AModifiedNumberHoldsOnlyWhileItsModifierIsEnabled) {
+    const Node graphic = Node::Instantiate("IconButton", WindowRoot(facade));
+    const float base = graphic.GetNumber("iconSize");
+    auto& modifier = *Component::Attach<UIShaderPropertyModifier>(graphic, "iconSize");
+    modifier.SetPropertyValue(base / 2);
+    EXPECT_FLOAT_EQ(graphic.GetNumber("iconSize"), base / 2);
+    graphic.SetActive(false);
+    StepFrame();
+    EXPECT_FLOAT_EQ(graphic.GetNumber("iconSize"), base);
+    modifier.SetPropertyValue(base / 4);
+    EXPECT_FLOAT_EQ(graphic.GetNumber("iconSize"), base) << "a disabled modifier waits";
+    graphic.SetActive(true);
+    StepFrame();
+    EXPECT_FLOAT_EQ(graphic.GetNumber("iconSize"), base / 4);
+}
+
+TEST_F(Windows, WhatWasTypedSurvivesAKeyboardThatTakesItBack) {
+    const InputField field(Node::Instantiate("TextField", WindowRoot(facade)));
+    const InputField elsewhere(Node::Instantiate("TextField", WindowRoot(facade)));
+    Component::Attach<InputFieldTextSaver>(field);
+    Device::EmulateOnScreenKeyboard(true);
+    field.Focus();
+    Play("type Anna");
+    Device::EmulateOnScreenKeyboard(false);
+    field.SetText("An");  // a keyboard dismissed by a tap beside the field, dropping the word it was composing
+    elsewhere.Focus();
+    StepFrame();
+    EXPECT_EQ(field.text(), "Anna");
+
+    Device::EmulateOnScreenKeyboard(std::nullopt);
+    field.Focus();
+    field.SetText("Bea");
+    elsewhere.Focus();
+    StepFrame();
+    EXPECT_EQ(field.text(), "Bea") << "without a keyboard on the screen, every change is the player's";
+}
+
 TEST_F(Windows, AQuestionWaitsForItsAnswer) {
     std::vector<bool> answers;
     const auto ask = [&](bool canDecline) {
         Load<CustomMessageWindowMediator>()->ShowMessage(
             "Start over?", "Yes", [&](bool yes) { answers.push_back(yes); }, canDecline, !canDecline);
     };
+    Load<PlainDialog>()->ShowDialog();
     ask(true);
-    Play("back\ntap 10 10\ntap UICustomMessagePanel/negativeButton\ngone UICustomMessagePanel");
+    Play(
+        "wait 1\nback\ntap 10 10\nwait 1\nexpect Dialog\ntap UICustomMessagePanel/negativeButton\ngone "
+        "UICustomMessagePanel");
     ask(false);
     Play(R"(until UICustomMessagePanel/infoText Platform: Android
             absent UICustomMessagePanel/negativeButton
             tap UICustomMessagePanel/positiveButton
             poke UICustomMessagePanel/positiveButton)");
     EXPECT_THAT(answers, ElementsAre(false, true));
+    Play("back\ngone Dialog");
 }
 
 TEST_F(Windows, TheErrorWindowStaysWhenTheRetryFailsAtOnce) {

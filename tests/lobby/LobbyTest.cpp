@@ -1,4 +1,5 @@
 #include "backend/remote/RemoteConfigMediator.h"
+#include "driver/Screen.h"
 #include "lobby/LobbyTopics.h"
 #include "lobby/books/FirstLandingBookChoicePanel.h"
 #include "lobby/books/LobbyBookProxies.h"
@@ -273,6 +274,24 @@ TEST_F(Lobby, TheSidebarStacksItsIconsAndGivesWayToWindows) {
     Play("gone UISidebarIcons/first\nwait 1\ntap UISidebarIcons/second");
     EXPECT_NEAR(second.position().y - lower, second.size().y + SidebarIcons::spacing, 0.01);
     Play("tap UILobby/hs1\ngone UISidebarIcons/second\nback\nuntil UISidebarIcons/second");
+}
+
+TEST_F(Lobby, ItsMenusReadFromTheSideWhereTheLanguageStarts) {
+    const auto x = [this](const std::string& path) {
+        Play("expect " + path);
+        return screen::ReachablePoint(screen::FindVisible(path)).value().x;
+    };
+    for (const auto& [language, fromTheRight] : {std::pair{"en", false}, {"ar", true}}) {
+        SCOPED_TRACE(language);
+        options.device.language = language;
+        OpenLobby();
+        Play("gone UISplashLoadingScreen\nwait 1");
+        EXPECT_EQ(x("UIAchievementsButtonPanel/AchievementsButton") > x("UIAdsButtonPanel/button"), fromTheRight);
+        EXPECT_EQ(x("UISettingsButtonPanel/button") > x("UITopMenu/shopButton"), !fromTheRight);
+        Play("tap UILobby/hs1\nuntil UIBookPreviewWindow\nwait 1");
+        EXPECT_EQ(x("UITopMenu/backButton") > x("UITopMenu/shopButton"), fromTheRight);
+        EXPECT_EQ(x("UIBookPreviewWindow/emptyGallery") > x("UIBookPreviewWindow/restartButton"), fromTheRight);
+    }
 }
 
 TEST_F(Lobby, TicketsShowInTheTopMenuOnlyWhileThePlayerHasSome) {

@@ -1,7 +1,10 @@
 #include "meta/LobbyGameTest.h"
 #include "meta/achievements/AchievementRewardWindow.h"
+#include "meta/achievements/AchievementSprites.h"
+#include "meta/achievements/AchievementTypes.h"
 #include "meta/achievements/AchievementsProxy.h"
 #include "meta/quests/QuestTopics.h"
+#include "platform/scene/Scene.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "story/engine/BookProgressUtility.h"
 
@@ -105,6 +108,27 @@ TEST_F(Achievements, EachLevelIsPaidOnceHoweverOftenItIsClaimed) {
     EXPECT_EQ(diamonds(), 163);
     ASSERT_EQ(gains.size(), 2U);
     EXPECT_EQ(std::tie(gains[1].level, gains[1].advertisement, gains[1].reward), std::tuple(2, true, 50));
+}
+
+using AchievementMedals = WindowTest;
+
+TEST_F(AchievementMedals, AHaircutIsNotShownAsAnOutfit) {
+    const Node medal = Node::Instantiate("AchievementMedal", Scene::interface());
+    medal.SetSize({200, 200});
+    medal.SetPosition({});
+    const auto ink = [&](const char* type) {
+        AchievementSprites::Show(medal, *Types::Find(type), 1);
+        Wait(0.1);
+        std::vector<float> cells;
+        for (float y = -90; y <= 90; y += 12)
+            for (float x = -90; x <= 90; x += 12) {
+                const Color pixel = window.PixelAt({x, y});
+                cells.push_back(pixel.r + 2 * pixel.g + 3 * pixel.b);
+            }
+        return cells;
+    };
+    EXPECT_EQ(ink(Types::GetOutfit), ink(Types::UsePremiumOutfit)) << "one category, one emblem";
+    EXPECT_NE(ink(Types::GetHaircut), ink(Types::GetOutfit));
 }
 
 }  // namespace

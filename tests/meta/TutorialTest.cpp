@@ -102,6 +102,21 @@ TEST_F(Tutorial, AReinstallAfterItsEndLeavesTheShopUnlocked) {
     Play("until UILobby/hs1\nwait 2\nabsent UITutorial\ntap UITopMenu/shopButton\nuntil UIShop");
 }
 
+TEST_F(Tutorial, FollowsTheKindThatTheSavedProgressAsksFor) {
+    StartAsNewcomer();
+    const auto tutorial = GetTutorialProxy(facade);
+    const Button shop = TutorialHint::SelectableOf(tutorial->GetTutorialHint("TopMenuPanelMediator/ShopButton"));
+    ASSERT_FALSE(shop.interactable()) << "the full tutorial locks the shop until its first block is over";
+
+    // What the save service writes at the lobby: the record is reset, then filled in.
+    tutorial->Reset();
+    tutorial->data.currentBlock = 1;
+    tutorial->Save();
+    Play("gone UITutorial/message");
+    EXPECT_TRUE(shop.interactable()) << "the lite tutorial locks nothing";
+    EXPECT_FALSE(tutorial->IsStepRunning());
+}
+
 TEST_F(Tutorial, StartsNoBlockBehindALoadingChapter) {
     StartAsNewcomer();
     while (GetTutorialProxy(facade)->IsStepRunning())

@@ -211,6 +211,21 @@ TEST_F(Analytics, EveryPaidPackCountsWithItsListPriceInTheRecordAndTheUserProper
     EXPECT_EQ(line["user"]["paid_times"], "2");
 }
 
+TEST_F(Analytics, AnEventThatNamesAParameterTwiceIsNotSent) {
+    LaunchIntoLobby();
+    using Mediator = AnalyticsMediator;
+    const auto analytics = GetAnalyticsMediator(facade);
+    analytics->SendEvent("twice_default", Mediator::Analytics::Backend, Mediator::DefaultParameter::AppVersion,
+                         {{"version", "own"}});
+    analytics->SendEvent("once", Mediator::Analytics::Backend, Mediator::DefaultParameter::AppVersion, {{"id", "own"}});
+    Wait(0.1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("once b 1 id=own"));
+    EXPECT_THAT(TakeLog(LogLevel::Exception), ElementsAre(HasSubstr("same name was already added: version")));
+
+    Json joined = {{"book_Name", "hs1"}};
+    EXPECT_THROW(Mediator::AppendParameters(joined, {{"id", 1}, {"book_Name", "hs2"}}), std::invalid_argument);
+}
+
 TEST_F(Analytics, AFirstLaunchReportsUntilTheFirstChapterHasLoaded) {
     Launch();
     Play("until Consent/Accept\nwait 45\ntap Consent/Accept\nuntil UIStory\nwait 2");

@@ -1,5 +1,7 @@
+#include "frame/persistence/FileHandling.h"
 #include "platform/device/Files.h"
 #include "story/economy/PlayerMonetaryDataProxy.h"
+#include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "support/WindowTest.h"
 
 namespace moonvale::test {
@@ -49,6 +51,50 @@ TEST_F(Support, TheQuestionnaireOpensAnEscapedMail) {
                    HasSubstr("a%2Bb%20%26cc%3Dx%3F%C3%A9%23%25%0A%0D%0AOS"), HasSubstr("State%3A%20Loading%20lobby")));
 }
 
+TEST_F(Support, HelpSpeaksThePlayersLanguage) {
+    options.device.language = "de";
+    FileHandling::SaveObjectToFile(home / "data/plthr", PlayerPlaythroughProgressVO{.hasSeenLanguageWindow = true},
+                                   true);
+    OpenFromSettings("helpButton");
+    Play(R"(expect UIHelp/ccpaButton =MEINE PERSÖNLICHEN DATEN NICHT VERKAUFEN
+            tap UIHelp/ccpaButton
+            expect UIHelp/ccpaButton =MEINE DATEN MIT DRITTEN TEILEN
+            expect UIHelp/deviceId Kennung: )");
+}
+
+TEST_F(Support, TheQuestionnaireClosesLikeAnyDialogAndKeepsItsAnswersWithoutAMailApp) {
+    options.live.clear();
+    options.device.unansweredLinks = {"mailto"};
+    for (const char* language : {"en", "de", "ar"}) {
+        SCOPED_TRACE(language);
+        options.device.language = language;
+        Launch();
+        // The error window does not close by the back action, and does not let it through either.
+        Play(R"(server down
+                until UIConnectionErrorWindow
+                wait 1
+                back
+                tap UIConnectionErrorWindow/contactSupport
+                wait 1
+                back
+                gone UISupportInfoWindow
+                expect UIConnectionErrorWindow
+                tap UIConnectionErrorWindow/contactSupport
+                wait 1
+                tap 375 20
+                gone UISupportInfoWindow
+                tap UIConnectionErrorWindow/contactSupport
+                tap UISupportInfoWindow/when/answer#1
+                tap UISupportInfoWindow/send
+                until UICommonMessagePanel/message
+                legible
+                back
+                gone UICommonMessagePanel
+                expect UISupportInfoWindow
+                absent UISupportMessageSentWindow)");
+    }
+}
+
 TEST_F(Support, ACodeIsGrantedOnceEvenWhenItsFirstAnswerIsLost) {
     options.live = home / "live.json";
     WriteFileAtomically(options.live, R"({"promoCodes": {"GIFT": {"diamonds": 25}, "GIFT?": "{broken"}})");
@@ -92,6 +138,22 @@ TEST_F(Support, ACodeIsReadAsTheServiceKnowsItAndGrantsOnlyWhatIsSound) {
         EXPECT_EQ(wallet->keys(), keys + (message == std::string("accepted") ? 1 : 0));
     }
     EXPECT_EQ(diamonds(), before + 5);
+}
+
+TEST_F(Support, AfterTheResetTheNextStartIsAFirstStart) {
+    OpenFromSettings("privacyButton");
+    const std::string deviceId = Device::uniqueIdentifier();
+    ASSERT_TRUE(std::filesystem::exists(home / "preferences.ini"));
+    Play(R"(tap UIPrivacy/reset
+            tap UICustomMessagePanel/positiveButton
+            until UICustomMessagePanel/positiveButton
+            tap UICustomMessagePanel/positiveButton
+            closed)");
+    EXPECT_FALSE(std::filesystem::exists(home / "preferences.ini"));
+
+    Launch();
+    Play("until Consent/Accept");
+    EXPECT_NE(Device::uniqueIdentifier(), deviceId);
 }
 
 TEST_F(Support, TheResetLeavesADataFolderAloneThatTheGameDidNotCreate) {

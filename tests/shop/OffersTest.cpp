@@ -37,7 +37,7 @@ Json Banks(int totalSize, std::vector<int> rewards = {1, 2}) {
 
 TEST_F(Offers, UnusableBroadcastsAreLoggedAndSkippedAndTheGameStarts) {
     const std::map<std::string, Json> absurd{
-        {"piggy_bank", Banks(0)},
+        {"piggy_bank", Banks(300, {})},
         {"starter_pack", {{"duration", 0}, {"sku", "x"}, {"maxDiamonds", 999}, {"maxHoursAfterRegistration", 999}}},
         {"Sale3x", {{"startTime", "2026-03-05"}, {"endTime", "2026-03-05"}}},
         {"ad_interstitial_config", {{"countries", nullptr}}},
@@ -95,11 +95,28 @@ TEST_F(Offers, ThePiggyBankFillsToItsBrimAndPaysItsCheckpointsInOrder) {
     EXPECT_FALSE(GetPiggyBankProxy(facade)->IsActive());
 }
 
+TEST_F(Offers, ThePiggyBanksDaysAreLowerCasedExceptWhereNounsKeepTheirCapital) {
+    for (const auto& [language, days] : {std::pair{"en", "5 days"}, {"de", "5 Tage"}}) {
+        options.device.language = language;
+        OpenLobby(Live({Broadcast("piggy_bank", Banks(300))}, {{"piggy_bank", Banks(300)}}));
+        Play("tap UIPiggyBankPromoWindow/button\nback\ngone UIPiggyBankInfoWindow");
+        Play(std::string("expect UISidebarIcons/piggyBankButton/timerRoot =") + days);
+    }
+}
+
 TEST_F(Offers, ABankWithUnevenCheckpointsAndAStarterPackForAnOldHandNeverStart) {
     OpenLobby(Live({Broadcast("piggy_bank", Banks(300, {1})), Broadcast("starter_pack", {{"sku", "x"}})}));
     Play("logged Invalid piggy bank config loaded one");
     EXPECT_FALSE(GetPiggyBankProxy(facade)->PiggyBankWasActivated("one"));
     EXPECT_EQ(GetMultiOfferProxy(facade)->GetStarterPack().GetStatus(), StarterPackStatus::Finished);
+}
+
+TEST_F(Offers, ABankWithoutRoomIsOverAsItStartsAndThatIsNoError) {
+    OpenLobby(Live({Broadcast("piggy_bank", Banks(0))}));
+    Play("wait 1");
+    EXPECT_TRUE(GetPiggyBankProxy(facade)->PiggyBankWasActivated("one"));
+    EXPECT_FALSE(GetPiggyBankProxy(facade)->IsActive());
+    EXPECT_THAT(TakeLog(LogLevel::Error), Not(Contains(HasSubstr("piggy bank"))));
 }
 
 TEST_F(Offers, TheSaleButtonOpensThePanelAndLeavesWithTheSale) {

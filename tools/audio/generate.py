@@ -48,6 +48,7 @@ RIPPLE = [(i / 2, note, 0.3 if i == 0 else 0.17) for i, note in enumerate((0, 1,
 SWAY = [(i / 2, note, 0.3 if i == 0 else 0.17) for i, note in enumerate((0, 1, 3, 4, 3, 2))]
 OOM_PAH = [(0, 0, 0.4)] + [(beat, note, 0.11) for beat in (1, 2) for note in (2, 3, 4)]
 
+# The captions in hs/book1/<language>/2/elias_call.json are timed to this recording: retime them after a change.
 CALL = """
     Hello? It's Elias. I know. I sound like a kettle. <break time="500ms"/>
     Listen. I found a thumb print in the plaster, and there is violet ink in it. Your aunt made the copy herself.

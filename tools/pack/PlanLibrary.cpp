@@ -14,6 +14,7 @@ using Recipe = PlannedAsset::Recipe;
 
 const std::string FallbackLanguage = "en";
 const std::vector<std::string> SoundEndings{".ogg", ".wav", ".mp3"};
+const Json CaptionsShape{{"captions", Json::array({{{"start", 0.0}, {"text", ""}}})}};
 const std::vector<std::string> PictureEndings{".svg", ".png", ".jpg"};
 
 const Json TextList = Json::array({""});
@@ -272,11 +273,18 @@ private:
         for (const Json& call : calls) {
             const std::string bundle = call.value("bundle", "");
             for (const std::string language : call.value("languages", Json::array())) {
-                const Path clip = WithEnding(book.folder / language / chapter / bundle, SoundEndings);
+                // A language without a recording of its own plays the English one, with captions in its own words.
+                Path clip = WithEnding(book.folder / language / chapter / bundle, SoundEndings);
+                if (!exists(clip))
+                    clip = WithEnding(book.folder / FallbackLanguage / chapter / bundle, SoundEndings);
                 if (!exists(clip))
                     throw ContentError(manifestFile, "\"audioCalls\" names \"" + bundle +
                                                          "\", which the library lacks: " + clip.string());
-                Add(manifestFile, book.Package("chapter" + chapter + "/" + language + "/" + bundle), {Sound(clip)});
+                PlannedPackage package{Sound(clip)};
+                if (const Path captions = book.Localized(language, chapter + "/" + bundle + ".json"); exists(captions))
+                    package.push_back(Text("captions", ReadObject(captions, CaptionsShape)));
+                Add(manifestFile, book.Package("chapter" + chapter + "/" + language + "/" + bundle),
+                    std::move(package));
             }
         }
     }

@@ -17,8 +17,15 @@ moonvale::server::Options ReadOptions(const QCoreApplication& application) {
          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/moonvale"},
         {"content", "The packed library.", "DIR", QCoreApplication::applicationDirPath() + "/../content"},
         {"live", "Broadcasts, remote switches, promo codes and the server message.", "FILE"},
-        {"host", "The address to listen on; by default only this machine can connect.", "ADDRESS", "127.0.0.1"},
+        {"host",
+         "The address to listen on; by default only this machine can connect. Requests must name it, a loopback name "
+         "or the host of --public-url.",
+         "ADDRESS", "127.0.0.1"},
         {"port", "The port to listen on; 0 takes any free one.", "N", "8350"},
+        {"public-url",
+         "Where clients reach the services, when not at the address they listen on, such as behind a proxy. The "
+         "configuration document points there.",
+         "URL"},
     });
     parser.process(application);
 
@@ -29,12 +36,16 @@ moonvale::server::Options ReadOptions(const QCoreApplication& application) {
     if (!parser.positionalArguments().isEmpty())
         throw std::runtime_error("Unexpected argument; see --help");
     const auto text = [&](const char* name) { return parser.value(name).toStdString(); };
+    if (const std::string url = text("public-url");
+        !url.empty() && !url.starts_with("http://") && !url.starts_with("https://"))
+        throw std::runtime_error("--public-url starts with http:// or https://");
     if (!std::filesystem::is_directory(text("content") + "/assetbundles"))
         throw std::runtime_error(text("content") + " is not a library made by moonvale-pack");
     return {.content = text("content"),
             .folder = text("home") + "/server",
             .live = text("live"),
             .host = text("host"),
+            .publicUrl = text("public-url"),
             .port = port};
 }
 

@@ -24,14 +24,16 @@ struct KelDtoBroadcast {
 
     std::string ToString() const;
 
-    /// None when the payload is empty, or, after an error in the log, when it does not parse.
+    /// False, after an error in the log, when the payload does not parse. An empty payload parses to no record.
     template <class T>
-    std::optional<T> TryParsePayload() const {
+    bool TryParsePayload(std::optional<T>& result) const {
         try {
-            return payload.empty() ? std::nullopt : FromJsonText<std::optional<T>>(payload);
+            result = payload.empty() ? std::nullopt : FromJsonText<std::optional<T>>(payload);
+            return true;
         } catch (const JsonError&) {
             LogUnparsablePayload();
-            return std::nullopt;
+            result.reset();
+            return false;
         }
     }
 

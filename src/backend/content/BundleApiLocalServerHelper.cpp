@@ -1,5 +1,7 @@
 #include "backend/content/BundleApiLocalServerHelper.h"
 
+#include <set>
+
 #include "backend/net/WebRequest.h"
 #include "frame/common/StringExtensions.h"
 #include "frame/common/Tolva.h"
@@ -34,14 +36,20 @@ Task<OrderedMap<std::string>> BundleApiLocalServerHelper::GetEmbeddedBundlesHash
 
 OrderedMap<std::string> BundleApiLocalServerHelper::ParseHashMap(std::string_view text) {
     OrderedMap<std::string> hashes;
+    std::set<std::string> repeated;
     for (const std::string& line : Split(text, "\n")) {
         if (line.empty())
             continue;
         const std::vector<std::string> parts = Split(Trim(line), ":");
-        if (parts.size() != 2)
-            Tolva::LogWarning("Incorrect line: " + line);
+        if (parts.size() != 2 || !IsPackageName(parts[0]) || !IsPackageHash(parts[1]))
+            Tolva::LogError("Incorrect line: " + line);
         else if (!hashes.emplace(parts[0], std::string(parts[1])).second)
-            throw std::invalid_argument("The shipped package " + parts[0] + " is listed twice");
+            repeated.insert(parts[0]);
+    }
+    // Which of the hashes is the package's cannot be told, and the package is downloaded when it is needed.
+    for (const std::string& name : repeated) {
+        Tolva::LogError("The shipped package " + name + " is listed twice, and is not copied");
+        hashes.erase(name);
     }
     return hashes;
 }

@@ -39,7 +39,7 @@ public:
 
     /// The hashes of the shipped packages by name; empty when there is no list.
     static Task<OrderedMap<std::string>> GetEmbeddedBundlesHashMapAsync();
-    /// Skips malformed lines with a warning, and throws for a repeated name.
+    /// Skips, with an error, each malformed line and each package that is listed twice.
     static OrderedMap<std::string> ParseHashMap(std::string_view text);
 
     static std::string GetStreamingBundleHash(const std::string& manifest);

@@ -126,8 +126,10 @@ Task<> ChapterAssetsLoader::LoadAudioCalls() {
             continue;
         if (!calls)
             calls = facade.Register<LoadedAudioCallsProxy>();
-        calls->AddAudioClipName(co_await Take(PackageNames::Call(chapter_, language_, call)).LoadAudioClipAsync(),
-                                call.bundle);
+        const AssetBundle& package = Take(PackageNames::Call(chapter_, language_, call));
+        calls->AddAudioClipName(co_await package.LoadAudioClipAsync(), call.bundle);
+        if (const auto captions = package.LoadTextOrNull("captions"))
+            calls->AddCaptions(FromJsonText<CallCaptions>(*captions), call.bundle);
     }
 }
 

@@ -64,6 +64,12 @@ void LoadedAudioCallsProxy::AddAudioClipName(AudioClipPtr audioClip, const std::
         throw std::invalid_argument("The audio call " + bundleName + " is listed twice");
 }
 
+const CallCaptions& LoadedAudioCallsProxy::GetCaptionsByBundleName(const std::string& bundleName) const {
+    static const CallCaptions none;
+    const auto found = captions_.find(bundleName);
+    return found == captions_.end() ? none : found->second;
+}
+
 AudioClipPtr LoadedAudioCallsProxy::GetAudioClipByBundleName(const std::string& bundleName) const {
     const auto found = clips_.find(bundleName);
     return found == clips_.end() ? nullptr : found->second;

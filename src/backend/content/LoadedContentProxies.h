@@ -93,9 +93,15 @@ public:
     void AddAudioClipName(AudioClipPtr audioClip, const std::string& bundleName);
     /// Null when there is none.
     AudioClipPtr GetAudioClipByBundleName(const std::string& bundleName) const;
+    void AddCaptions(CallCaptions captions, const std::string& bundleName) {
+        captions_[bundleName] = std::move(captions);
+    }
+    /// Empty when the call has no text.
+    const CallCaptions& GetCaptionsByBundleName(const std::string& bundleName) const;
 
 private:
     std::map<std::string, AudioClipPtr> clips_;
+    std::map<std::string, CallCaptions> captions_;
 };
 
 inline constexpr Accessor<LoadedAudioCallsProxy> GetLoadedAudioCallsProxy;

@@ -5,6 +5,14 @@
 
 namespace moonvale {
 
+std::string_view CallCaptions::At(float seconds) const {
+    std::string_view said;
+    for (const CallCaption& caption : captions)
+        if (caption.start <= seconds)
+            said = caption.text;
+    return said;
+}
+
 bool AudioCall::ExistsIn(std::string_view language) const {
     return std::ranges::any_of(languages, [&](const std::string& code) { return EqualsIgnoreCase(code, language); });
 }

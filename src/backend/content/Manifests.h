@@ -50,6 +50,22 @@ struct AudioCall {
 };
 BOOST_DESCRIBE_STRUCT(AudioCall, (), (bundle, languages))
 
+/// One line of what is said in an audio call, shown from `start` seconds into the clip until the next line begins.
+struct CallCaption {
+    float start = 0;
+    std::string text;
+};
+BOOST_DESCRIBE_STRUCT(CallCaption, (), (start, text))
+
+/// The text asset "captions" of a call's package, in the package's language.
+struct CallCaptions {
+    std::vector<CallCaption> captions;
+
+    /// The line being said at `seconds`, or none.
+    std::string_view At(float seconds) const;
+};
+BOOST_DESCRIBE_STRUCT(CallCaptions, (), (captions))
+
 /// What one chapter needs.
 struct ChapterManifest {
     std::string bookId;

@@ -4,7 +4,10 @@
 #include "backend/content/BundleApiLocalServerHelper.h"
 #include "backend/content/LoadingProgressTrackerProxy.h"
 #include "backend/net/WebClient.h"
+#include "frame/common/CollectionExtensions.h"
+#include "frame/common/StringExtensions.h"
 #include "frame/common/Tolva.h"
+#include "platform/device/Files.h"
 
 namespace moonvale {
 namespace {
@@ -157,18 +160,32 @@ KelDtoClientBundlesInfo RuntimeAssetManagementHelperProxy::GetBundlesInfo(
     return ToDtoClientBundles(bundleIds, GetConfigServerDataProxy(facade)->currentPlatform());
 }
 
-Task<> RuntimeAssetManagementHelperProxy::CacheEmbeddedBundles() {
-    embeddedBundlesListed_ = StartCopyingEmbeddedBundles();
+Task<> RuntimeAssetManagementHelperProxy::CacheEmbeddedBundles(std::filesystem::path pending) {
+    embeddedBundlesListed_ = StartCopyingEmbeddedBundles(std::move(pending));
     co_await embeddedBundlesListed_;
 }
 
-Task<> RuntimeAssetManagementHelperProxy::StartCopyingEmbeddedBundles() {
-    const auto hashes = co_await BundleApiLocalServerHelper::GetEmbeddedBundlesHashMapAsync();
+Task<> RuntimeAssetManagementHelperProxy::StartCopyingEmbeddedBundles(std::filesystem::path pending) {
+    auto hashes = co_await BundleApiLocalServerHelper::GetEmbeddedBundlesHashMapAsync();
     if (hashes.empty())
         Tolva::LogWarning("embeddedHashMap is null or empty");
+    if (!pending.empty() && std::filesystem::exists(pending)) {
+        const std::vector<std::string> names = Split(ReadFile(pending), "\n");
+        OrderedMap<std::string> left;
+        for (const auto& [name, hash] : hashes)
+            if (Contains(names, name))
+                left.emplace(name, std::string(hash));
+        hashes = std::move(left);
+    }
+    pendingCopiesFile_ = std::move(pending);
+    pendingCopies_.clear();
     for (const auto& [name, hash] : hashes)
-        embeddedBundleCopies_[name] = CacheEmbeddedBundle(WebRequest::GetAssetBundleFromFile(
-            BundleApiLocalServerHelper::GetLocalStreamingBundlePath(name), CachedAssetBundle::Parse(name, hash)));
+        pendingCopies_.push_back(name);
+    WritePendingCopies();
+    for (const auto& [name, hash] : hashes)
+        embeddedBundleCopies_[name] = CacheEmbeddedBundle(
+            name, WebRequest::GetAssetBundleFromFile(BundleApiLocalServerHelper::GetLocalStreamingBundlePath(name),
+                                                     CachedAssetBundle::Parse(name, hash)));
 }
 
 Task<> RuntimeAssetManagementHelperProxy::WhenEmbeddedBundleCached(std::string bundleId) const {
@@ -178,12 +195,31 @@ Task<> RuntimeAssetManagementHelperProxy::WhenEmbeddedBundleCached(std::string b
         co_await WhenAny(std::vector{copy->second});
 }
 
-Task<> RuntimeAssetManagementHelperProxy::CacheEmbeddedBundle(WebRequestPtr request) {
+Task<> RuntimeAssetManagementHelperProxy::CacheEmbeddedBundle(std::string bundleId, WebRequestPtr request) {
     cacheEmbeddedBundleRequests_.push_back(request);
     co_await request->SendWebRequest();
     std::erase(cacheEmbeddedBundleRequests_, request);
-    if (const HttpState& state = request->state(); !state.isSuccess() && state.error != HttpState::Aborted)
+    if (const HttpState& state = request->state(); state.isSuccess()) {
+        std::erase(pendingCopies_, bundleId);
+        WritePendingCopies();
+    } else if (state.error != HttpState::Aborted) {
         Tolva::LogWarning("Cannot cache " + request->url() + ": " + state.error, LogChannels::Bundles);
+    }
+}
+
+void RuntimeAssetManagementHelperProxy::WritePendingCopies() const {
+    if (pendingCopiesFile_.empty())
+        return;
+    std::string text;
+    for (const std::string& name : pendingCopies_)
+        text += name + "\n";
+    // Without the marker the next start copies them all again, which costs time and loses nothing.
+    try {
+        WriteFileAtomically(pendingCopiesFile_, text);
+    } catch (const std::exception& failure) {
+        Tolva::LogWarning(std::string("The copies of the shipped packages cannot be recorded: ") + failure.what(),
+                          LogChannels::Bundles);
+    }
 }
 
 void RuntimeAssetManagementHelperProxy::AbortCacheEmbeddedBundles() {

@@ -55,8 +55,11 @@ public:
     Task<KelDtoServer2ClientBundles> GetBundlesData(std::vector<std::string> bundleIds);
     KelDtoClientBundlesInfo GetBundlesInfo(const std::vector<std::string>& bundleIds) const;
 
-    /// Starts copying the shipped packages into the cache.
-    Task<> CacheEmbeddedBundles();
+    /// Starts copying the shipped packages into the cache: those that the file `pending` names, one a line, or all of
+    /// them when there is no such file. From then on the file names those not yet copied, so that a copy that fails
+    /// or is cut short is tried again by the next call; it is empty once all are copied. Without a file, nothing is
+    /// kept.
+    Task<> CacheEmbeddedBundles(std::filesystem::path pending = {});
     void AbortCacheEmbeddedBundles();
 
     const std::string& environment() const { return environment_; }
@@ -65,8 +68,9 @@ private:
     Task<std::uint64_t> DownloadAndSaveAssetBundle(BundleCallback callback, ConfigServerData config,
                                                    KelDtoServer2ClientBundle entry);
     /// Reads the list of shipped packages and starts copying each into the cache.
-    Task<> StartCopyingEmbeddedBundles();
-    Task<> CacheEmbeddedBundle(std::shared_ptr<IWebRequest> request);
+    Task<> StartCopyingEmbeddedBundles(std::filesystem::path pending);
+    Task<> CacheEmbeddedBundle(std::string bundleId, std::shared_ptr<IWebRequest> request);
+    void WritePendingCopies() const;
     /// Ends when no copy of this shipped package into the cache is under way.
     Task<> WhenEmbeddedBundleCached(std::string bundleId) const;
     AssetBundlePtr FindLive(const std::string& bundleId) const;
@@ -78,6 +82,8 @@ private:
     /// Ends, or fails, when the list of shipped packages has been read and each copy has started.
     Task<> embeddedBundlesListed_;
     std::map<std::string, Task<>> embeddedBundleCopies_;
+    std::filesystem::path pendingCopiesFile_;
+    std::vector<std::string> pendingCopies_;
 };
 
 inline constexpr Accessor<RuntimeAssetManagementHelperProxy> GetRuntimeAssetManagementHelperProxy;

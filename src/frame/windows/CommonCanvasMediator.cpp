@@ -1,5 +1,7 @@
 #include "frame/windows/CommonCanvasMediator.h"
 
+#include "frame/windows/AnimationSettings.h"
+#include "frame/windows/CommonClosableWindow.h"
 #include "lobby/localization/LocalizedComponents.h"
 #include "platform/scene/Scene.h"
 
@@ -16,6 +18,11 @@ CommonCanvasMediator::CommonCanvasMediator(Facade& facade)
     rootRect.SetName("");
     Component::Attach<UIRootScaler>(rootRect);
     LocalizedTextKey::Install(facade);
+    // The shared controls animate by the game's settings, not by numbers of their own.
+    Scene::SetThemeValue("buttonPressScale", animSettings.buttonPressScale);
+    Scene::SetThemeValue("buttonScaleDuration", animSettings.buttonScaleDuration);
+    Scene::SetThemeValue("buttonEaseValue", animSettings.buttonEaseValue);
+    Scene::SetThemeValue("swichDuration", CommonClosableWindow::settings.swichDuration);
 }
 
 }  // namespace moonvale

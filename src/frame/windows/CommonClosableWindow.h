@@ -14,6 +14,8 @@ struct SettingsWindowSettings {
     float fadeButtonDoneDelay = 1;
     float fadeButtonDoneDuration = 0.4f;
     float fadeInButtonPositionY = -145;
+    /// The travel of an on/off switch's knob.
+    float swichDuration = 0.2f;
 };
 
 /// Fades or slides a window in and out, on unscaled time. The part of the window named "canvasGroup" (or else the

@@ -7,6 +7,12 @@ QtObject {
     property string language: "en"
     property bool rightToLeft: false
 
+    // The game sets these from its settings as it starts; times are seconds. Until then nothing moves.
+    property real buttonPressScale: 1
+    property real buttonScaleDuration: 0
+    property real buttonEaseValue: 0
+    property real swichDuration: 0
+
     readonly property color night: "#0d0922"
     readonly property color indigo: "#1b1442"
     readonly property color plum: "#43195c"

@@ -45,6 +45,23 @@ int CurrentClosableWindowStackProxy::GetTopMenuSiblingIndex() const {
     return GetTopStackWindow()->GetSiblingIndex() - 1;
 }
 
+void CurrentClosableWindowStackProxy::HoldBackAction(UIWindowMediator& window) {
+    ReleaseBackAction(window);
+    holders_.push_back(window.SharedAs(&window));
+}
+
+void CurrentClosableWindowStackProxy::ReleaseBackAction(const UIWindowMediator& window) {
+    std::erase_if(holders_, [&](const auto& holder) { return holder.expired() || holder.lock().get() == &window; });
+}
+
+bool CurrentClosableWindowStackProxy::IsBackActionHeld() const {
+    const auto top = GetTopStackWindow();
+    return std::ranges::any_of(holders_, [&](const auto& holder) {
+        const auto window = holder.lock();
+        return window && (!top || window->GetSiblingIndex() > top->GetSiblingIndex());
+    });
+}
+
 void WindowSynchronizerMediator::Add(const UIWindowMediator& window) {
     std::erase_if(isLocked_, [](const auto& entry) { return entry.first.expired(); });
     isLocked_.try_emplace(window.lifetime(), false);
@@ -85,7 +102,7 @@ void OverdrawReductionProxy::OnFullscreenWindowHidden(const Node& window) {
 
 void OnBackAreaPressedCommand::CloseTopWindow(const Facade& facade) {
     const auto stack = GetCurrentClosableWindowStackProxy(facade);
-    if (!stack->HasSomeWindow() ||
+    if (!stack->HasSomeWindow() || stack->IsBackActionHeld() ||
         GetWindowSynchronizerMediator(facade)->IsLockedUIWindowMediator(*stack->GetTopStackWindow()))
         return;
     if (const auto popped = stack->PopAndReturnTopWindow())

@@ -27,10 +27,18 @@ public:
     /// Where the top menu goes among the windows.
     int GetTopMenuSiblingIndex() const;
 
+    /// A window off the stack that the back action does not close, such as a question that waits for its answer,
+    /// keeps that action from the windows beneath it for as long as it shows.
+    void HoldBackAction(UIWindowMediator& window);
+    void ReleaseBackAction(const UIWindowMediator& window);
+    /// Some window that holds the back action is above the top of the stack.
+    bool IsBackActionHeld() const;
+
 private:
     std::shared_ptr<UIWindowMediator> Entry(const UIWindowMediator& window) const;
 
     ExtendedStack<std::shared_ptr<UIWindowMediator>> windowStack_;
+    std::vector<std::weak_ptr<UIWindowMediator>> holders_;
 };
 inline constexpr Accessor<CurrentClosableWindowStackProxy> GetCurrentClosableWindowStackProxy;
 

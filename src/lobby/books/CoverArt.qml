@@ -1,7 +1,8 @@
 import QtQuick
 import Moonvale
 
-// A book's cover with its title on the calm left side, and a placeholder until the picture has loaded.
+// A book's cover with its title on the calm left side, set from the side its language starts, and a placeholder
+// until the picture has loaded.
 Item {
     id: art
 
@@ -49,19 +50,18 @@ Item {
         width: 270
         fontSize: 43
         horizontalAlignment: Qt.AlignLeft
-        invertAlignment: false
         verticalAlignment: Qt.AlignBottom
         lineSpacing: 0.84
     }
     Plate {
         id: rule
-        x: 40
+        x: Theme.rightToLeft ? 308 - width : 40
         anchors { bottom: parent.bottom; bottomMargin: 48 }
         width: 170
         height: 4
         radius: 2
         horizontal: true
-        color: Theme.gold
-        endColor: Qt.alpha(Theme.gold, 0)
+        color: Theme.rightToLeft ? Qt.alpha(Theme.gold, 0) : Theme.gold
+        endColor: Theme.rightToLeft ? Theme.gold : Qt.alpha(Theme.gold, 0)
     }
 }

@@ -36,6 +36,7 @@ Item {
     }
     Row {
         id: actions
+        LayoutMirroring.enabled: Theme.rightToLeft
         anchors { bottom: playButtons.top; bottomMargin: 30; horizontalCenter: parent.horizontalCenter }
 
         Item {

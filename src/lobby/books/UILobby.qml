@@ -32,7 +32,7 @@ Item {
             GradientStop { position: 1; color: Qt.alpha(Theme.night, 0) }
         }
 
-        Picture { x: 28; y: 26; width: 64; height: 64; source: "moon" }
+        Picture { x: Theme.rightToLeft ? parent.width - width - 28 : 28; y: 26; width: 64; height: 64; source: "moon" }
     }
     // The dock owns its strip: the shelf fades out above the buttons, so no title ever shows beneath them.
     Rectangle {

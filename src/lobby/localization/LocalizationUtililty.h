@@ -91,6 +91,8 @@ struct LocalizationUtililty {
     static bool IsLanguageForReplaceFontStyle(std::string_view code);
     static bool IsLanguageRtl(std::string_view code);
     static bool IsArabic(std::string_view code) { return code == ArabicLanguageCode; }
+    /// German writes every noun with a capital, so a word that other languages lower-case keeps its first letter.
+    static bool CapitalizesNouns(std::string_view code) { return code == "de"; }
 };
 
 }  // namespace moonvale

@@ -25,7 +25,6 @@ constexpr float BlingDuration = 0.66F;
 }  // namespace
 
 TopMenuPanel::TopMenuPanel(Node panel) : UIWindow(std::move(panel)) {
-    Add<TopMenuBackButton>(closeButton);
     Add<BackArea>(closeButton);
     ticketsParent.SetBlocksTaps(false);
 }
@@ -153,10 +152,6 @@ void TopMenuPanelMediator::ShowTicketsTooltip() const {
 void TopMenuPanelMediator::OnPlusSignPressed() const {
     SendNotification(OnTopMenuPlusSignPressed);
     GetUIShopWindowMediator(facade)->Show();
-}
-
-TopMenuBackButton::TopMenuBackButton(Node button) : Component(std::move(button)) {
-    Listen(Button(node).clicked(), [] { Facade::GetInstance().SendNotification(TopMenuBackButtonPressed); });
 }
 
 }  // namespace moonvale

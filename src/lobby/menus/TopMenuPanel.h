@@ -74,10 +74,4 @@ private:
 };
 inline constexpr Accessor<TopMenuPanelMediator> GetTopMenuPanelMediator;
 
-/// Announces a tap on its node as "TopMenuBackButtonPressed".
-class TopMenuBackButton final : public Component {
-public:
-    explicit TopMenuBackButton(Node button);
-};
-
 }  // namespace moonvale

@@ -4,6 +4,12 @@ import Moonvale
 Item {
     anchors.fill: parent
 
-    IconButton { objectName: "button"; anchors { right: parent.right; rightMargin: 16 } y: 14; icon: "settings" }
-    Item { objectName: "buttonOutPosition"; x: parent.width + 60; y: 58 }
+    IconButton {
+        objectName: "button"
+        LayoutMirroring.enabled: Theme.rightToLeft
+        anchors { right: parent.right; rightMargin: 16 }
+        y: 14
+        icon: "settings"
+    }
+    Item { objectName: "buttonOutPosition"; x: Theme.rightToLeft ? -60 : parent.width + 60; y: 58 }
 }

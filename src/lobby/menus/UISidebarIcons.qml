@@ -5,6 +5,6 @@ Item {
     anchors.fill: parent
     opacity: 0
 
-    // The top centre of the column of icons.
-    Item { objectName: "layout"; x: 84; y: Theme.topMenuHeight + 10 }
+    // The top centre of the column of icons, on the side where reading starts.
+    Item { objectName: "layout"; x: Theme.rightToLeft ? parent.width - 84 : 84; y: Theme.topMenuHeight + 10 }
 }

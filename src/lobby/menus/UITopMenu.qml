@@ -1,7 +1,7 @@
 import QtQuick
 import Moonvale
 
-// The balances and the back control. The right-hand corner belongs to the settings button.
+// The balances and the back control. The corner where reading ends belongs to the settings button.
 Item {
     anchors.fill: parent
 
@@ -10,8 +10,9 @@ Item {
         width: parent.width
         height: Theme.topMenuHeight
 
-        IconButton { objectName: "backButton"; x: 16; y: 14; icon: "back"; visible: false; opacity: 0 }
+        BackButton { objectName: "backButton"; visible: false; opacity: 0 }
         Row {
+            LayoutMirroring.enabled: Theme.rightToLeft
             anchors { right: parent.right; rightMargin: 114 }
             y: 14
             spacing: 10

@@ -140,11 +140,11 @@ Task<> StartupCommand::HandleFailure(std::exception_ptr failure) {
 
 void StartupCommand::CacheEmbeddedBundlesOnce() const {
     try {
+        // The marker names the shipped packages that are still to be copied; it is empty once all are.
         const auto marker = Device::persistentDataPath() / "alreadyCachedBundles";
-        if (std::filesystem::exists(marker))
+        if (std::filesystem::exists(marker) && std::filesystem::is_empty(marker))
             return;
-        WriteFileAtomically(marker, "");
-        GetRuntimeAssetManagementHelperProxy(facade)->CacheEmbeddedBundles();
+        GetRuntimeAssetManagementHelperProxy(facade)->CacheEmbeddedBundles(marker);
     } catch (const std::exception& exception) {
         CrashReporter::LogException(exception);
         Tolva::LogError(fmt::format("Exception when cache embedded bundles:\n«{}»", exception.what()));

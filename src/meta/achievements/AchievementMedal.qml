@@ -1,11 +1,12 @@
 import QtQuick
 import Moonvale
 
-// The emblem of a category on the medal of a level: slate, bronze, silver, gold.
+// The emblem of a category, or of an achievement with its own, on the medal of a level: slate, bronze, silver, gold.
 Item {
     id: medal
 
     property string category: "reading"
+    property string emblem: category
     property int level: 0
 
     objectName: "medal"
@@ -17,7 +18,7 @@ Item {
         y: parent.width * 0.21
         width: parent.width * 0.46
         height: width
-        source: "achievement-" + medal.category
+        source: "achievement-" + medal.emblem
         opacity: medal.level > 0 ? 1 : 0.75
     }
 }

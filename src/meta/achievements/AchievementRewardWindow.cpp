@@ -27,7 +27,7 @@ void AchievementRewardWindow::SetAchievementType(const std::string& achievementT
     nameText_.SetKey(config->nameId);
     levelText_.SetText(fmt::format("Level {}", level));
     descriptionText_.SetKey(config->popUpId);
-    AchievementSprites::Show(achievementImage_, config->category, level);
+    AchievementSprites::Show(achievementImage_, *config, level);
 }
 
 AchievementRewardWindowMediator::AchievementRewardWindowMediator(Facade& facade,

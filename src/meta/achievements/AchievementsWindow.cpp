@@ -46,7 +46,7 @@ void AchievementPanel::UpdateUI() const {
     rewardUI_.SetActive(state == State::Reward);
     completedUI_.SetActive(state == State::Completed);
     newPanel_.SetActive(record.CountsAsNew());
-    AchievementSprites::Show(icon_, config_.category, record.claimedRewardLevel);
+    AchievementSprites::Show(icon_, config_, record.claimedRewardLevel);
     levelText_.SetText(fmt::format("{}/{}", record.claimedRewardLevel, Max));
 
     const int goal = AchievementsProxy::GetMaxProgressForGlobalAchievementLevel(

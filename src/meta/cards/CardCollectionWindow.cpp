@@ -2,6 +2,8 @@
 
 #include "frame/windows/WindowStack.h"
 #include "frame/windows/loading/UILoadingWindow.h"
+#include "lobby/localization/LocalizationExtensions.h"
+#include "lobby/localization/RTLTextExtension.h"
 #include "meta/cards/CardTopics.h"
 #include "meta/quests/QuestTopics.h"
 #include "services/analytics/AnalyticsTopics.h"
@@ -12,6 +14,11 @@ namespace moonvale {
 CardCollectionItem::CardCollectionItem(Node cell) : Component(std::move(cell)) {
     Add<LoadingSpinner>(loadingSpinner_);
     Listen(Button(node).clicked(), [this] { Invoke(onClick_); });
+}
+
+void CardCollectionItem::SetCaption(const std::string& caption) const {
+    captionPlate_.SetActive(!caption.empty());
+    SetText(captionPlate_.Find<Text>("caption"), caption);
 }
 
 void CardCollectionItem::SetAsset(CardAssetPtr card) {
@@ -45,6 +52,7 @@ void CardCollectionWindow::Show(const std::vector<std::string>& cards) {
         const auto cell = Node::Instantiate("CardCollectionItem", grid_);
         cell.SetName(card);
         items_[card] = Attach<CardCollectionItem>(cell);
+        items_[card]->SetCaption(ToLocalized("#card_" + card, Facade::GetInstance()));
     }
     const size_t minimum = 2 * static_cast<size_t>(grid_.GetNumber("columns"));
     for (size_t cell = cards.size(); cell < std::max(minimum, (cards.size() + 1) / 2 * 2); ++cell)

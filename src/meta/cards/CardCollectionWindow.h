@@ -10,6 +10,9 @@ class CardCollectionItem final : public Component {
 public:
     explicit CardCollectionItem(Node cell);
 
+    /// The card's name in the player's language; none hides the caption.
+    void SetCaption(const std::string& caption) const;
+
     /// Null while the card is on its way.
     void SetAsset(CardAssetPtr card);
     void SetBought(bool isBought);
@@ -22,6 +25,7 @@ private:
     const Node cardBack_ = Find("cardBack");
     const Node lock_ = Find("lock");
     const Node loadingSpinner_ = Find("loadingSpinner");
+    const Node captionPlate_ = Find("captionPlate");
     CardAssetPtr card_;
     bool isBought_ = false;
     Callback onClick_;

@@ -1,6 +1,7 @@
 #include "meta/cards/CardWindow.h"
 
 #include "cloudsave/CloudSaveTopics.h"
+#include "frame/hub/StoryBlocking.h"
 #include "frame/windows/loading/UILoadingWindow.h"
 #include "lobby/menus/TopMenuPanel.h"
 #include "meta/quests/QuestTopics.h"
@@ -10,7 +11,8 @@
 #include "story/economy/PlayerMonetaryDataProxy.h"
 #include "story/economy/PremiumContentSaveDataProxy.h"
 #include "story/economy/PriceConverter.h"
-#include "story/engine/StoryCommand.h"
+#include "story/engine/CmdData.h"
+#include "story/engine/StoryTopics.h"
 
 namespace moonvale {
 
@@ -128,8 +130,12 @@ void CardWindowMediator::Leave() {
 void CardWindowMediator::Close(Callback onComplete) {
     window->Close();
     Invoke(onComplete);
-    if (lastShownCardData_.mode == Story)
-        ContinueStoryAfter(facade, ShowCardCmdDataVO::CmdName);
+    // Straight to the next line: the hold test and its one-frame delay could drop this step and leave the story
+    // waiting for a tap that nothing asks for.
+    if (lastShownCardData_.mode == Story && GetStoryBlockedReasonOrNull(facade) == ShowCardCmdDataVO::CmdName) {
+        UnblockStoryProxy(facade);
+        SendNotification(ParseNextCmdAndContinue, true);
+    }
 }
 
 void CardWindowMediator::RefreshDiamondsAndTickets() const {

@@ -24,5 +24,5 @@ Item {
         spacing: Theme.margin
         content.bottomPadding: Theme.margin
     }
-    IconButton { objectName: "closeButton"; x: 16; y: 14; icon: "back" }
+    BackButton { objectName: "closeButton" }
 }

@@ -25,10 +25,11 @@ private:
     void StartUnbox();
     Routine Unbox();
     void ShowAtRest(bool isOpen) const;
-    void SetMask(float cutOff) const { cardImage_.Set("cutOff", cutOff); }
+    void SetMask(float cutOff) const { mask_.SetPropertyValue(cutOff); }
 
     const ParticlesHelper particle_ = Find<ParticlesHelper>("particle");
     const Node cardImage_ = Find("cardImage");
+    UIShaderPropertyModifier& mask_ = Add<UIShaderPropertyModifier>(cardImage_, "cutOff");
     Routine routine_;
 };
 

@@ -8,12 +8,12 @@ Item {
         id: button
 
         objectName: "button"
-        x: 145 - width / 2
+        x: (Theme.rightToLeft ? 605 : 145) - width / 2
         anchors { bottom: parent.bottom; bottomMargin: 8 }
         icon: "quest-scroll"
         key: "#quests_button"
 
         Badge { anchors.rightMargin: -12 }
     }
-    Item { objectName: "buttonOutPosition"; x: 145; y: parent.height + button.height }
+    Item { objectName: "buttonOutPosition"; x: Theme.rightToLeft ? 605 : 145; y: parent.height + button.height }
 }

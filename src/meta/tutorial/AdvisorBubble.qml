@@ -32,7 +32,7 @@ Item {
         color: bubble.paper
     }
     Plate {
-        x: 30
+        x: Theme.rightToLeft ? parent.width - width - 30 : 30
         y: -height / 2
         width: name.implicitWidth + 48
         height: 48
@@ -52,10 +52,11 @@ Item {
     }
     Picture {
         objectName: "next"
+        LayoutMirroring.enabled: Theme.rightToLeft
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 22; bottomMargin: 14 }
         width: 30
         height: 30
-        source: "forward"
+        source: Theme.rightToLeft ? "back" : "forward"
         tint: Theme.roseDeep
     }
 }

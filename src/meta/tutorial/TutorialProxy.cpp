@@ -5,6 +5,7 @@
 #include "cloudsave/CloudSaveTopics.h"
 #include "frame/common/CollectionExtensions.h"
 #include "frame/windows/ViewManagerMediator.h"
+#include "meta/tutorial/TutorialStepTopics.h"
 #include "platform/async/FrameLoop.h"
 #include "services/analytics/AnalyticsTopics.h"
 
@@ -36,8 +37,29 @@ TutorialProxy::TutorialProxy(Facade& facade) : StorageFileProxy(facade, Name) {
 void TutorialProxy::LoadConfig() {
     isInitialized_ = false;
     currentStepId_ = -1;
-    if (blocks_.empty())
+    if (blocks_.empty()) {
         blocks_ = TutorialConfig::Load(data.fullTutorial);
+        blocksAreFull_ = data.fullTutorial;
+    }
+}
+
+void TutorialProxy::OnSaved() {
+    if (!blocks_.empty() && blocksAreFull_ != data.fullTutorial)
+        FollowTutorialKind();
+    UpdateButtonRestrictions();
+}
+
+void TutorialProxy::FollowTutorialKind() {
+    blocks_ = TutorialConfig::Load(data.fullTutorial);
+    blocksAreFull_ = data.fullTutorial;
+    // A running step belongs to the other list; the block starts again when its window next opens.
+    if (std::exchange(currentStepId_, -1) >= 0)
+        SendNotification(HideTutorialUI);
+    for (auto& [key, hint] : hintsCache_) {
+        if (hint.blockRestriction != TutorialHint::NotLocked && hint.selectable)
+            hint.selectable.SetInteractable(true);
+        hint.blockRestriction = GetButtonRestriction(key);
+    }
 }
 
 const TutorialBlockVO* TutorialProxy::InitializeFirstBlock() {

@@ -62,8 +62,10 @@ public:
 
 private:
     std::filesystem::path GetFilePath() const override { return GetPath("tutorial"); }
-    /// Progress from the save service may lie beyond the block that locks a button.
-    void OnSaved() override { UpdateButtonRestrictions(); }
+    /// Progress from the save service may lie beyond the block that locks a button, or ask for the other kind of
+    /// tutorial than the one this run started with.
+    void OnSaved() override;
+    void FollowTutorialKind();
 
     const TutorialBlockVO* CurrentBlock() const { return TutorialConfig::GetBlock(blocks_, data.currentBlock); }
     const TutorialStepVO* CurrentStep() const { return TutorialConfig::GetStep(CurrentBlock(), currentStepId_); }
@@ -74,6 +76,8 @@ private:
     void Synchronize();
 
     TutorialConfig::Blocks blocks_;
+    /// The kind of tutorial that `blocks_` holds.
+    bool blocksAreFull_ = false;
     std::map<std::string, TutorialHint, std::less<>> hintsCache_;
     bool isInitialized_ = false;
     /// The record was created in this run, and the start has not been reported yet.

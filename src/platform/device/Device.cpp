@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
@@ -114,6 +115,8 @@ std::filesystem::path Device::logsPath() { return homePath() / "logs"; }
 
 void Device::ErasePersistentData() {
     Current().isDataErased = true;
+    // The consent and the device id live there: without them the next start is a first start.
+    Preferences::Erase();
     const auto folder = persistentDataPath();
     if (std::filesystem::is_symlink(folder) || !std::filesystem::exists(folder / OwnershipMarker))
         throw std::runtime_error("The data folder was not created by the game, so it is left alone");
@@ -191,14 +194,40 @@ std::string Device::Setting(std::string_view name) {
     return file.value(QString::fromUtf8(name.data(), std::ssize(name))).toString().toStdString();
 }
 
+namespace {
+
+std::optional<bool> emulatedKeyboard;
+
+}  // namespace
+
+bool Device::hasOnScreenKeyboard() {
+    if (emulatedKeyboard)
+        return true;
+    const auto system = QGuiApplication::platformName();
+    return system == "android" || system == "ios";
+}
+
+bool Device::isOnScreenKeyboardVisible() {
+    return emulatedKeyboard ? *emulatedKeyboard : QGuiApplication::inputMethod()->isVisible();
+}
+
+void Device::EmulateOnScreenKeyboard(std::optional<bool> isVisible) { emulatedKeyboard = isVisible; }
+
 void Device::CopyToClipboard(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-void Device::OpenUrl(const std::string& url) {
+bool Device::OpenUrl(const std::string& url) {
     urlOpened().Emit(url);
-    if (Current().options.interactive && !QDesktopServices::openUrl(QUrl(QString::fromStdString(url))))
+    const auto& options = Current().options;
+    const bool isTaken = options.interactive
+                             ? QDesktopServices::openUrl(QUrl(QString::fromStdString(url)))
+                             : std::ranges::none_of(options.unansweredLinks, [&](const std::string& kind) {
+                                   return url.starts_with(kind + ":");
+                               });
+    if (!isTaken)
         EngineLog::Warning("No application could open a link");
+    return isTaken;
 }
 
 Signal<const std::string&>& Device::urlOpened() {

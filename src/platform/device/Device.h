@@ -32,6 +32,8 @@ struct DeviceOptions {
     std::optional<std::uint64_t> seed;
     /// Whether `OpenUrl` reaches the system's browser, and the log the terminal.
     bool interactive = false;
+    /// Away from the system: the kinds of link, such as "mailto", that no application takes.
+    std::vector<std::string> unansweredLinks;
 };
 
 /// The device that the game runs on: its folders, facts, clock and settings.
@@ -49,8 +51,8 @@ public:
     /// False when the player has chosen a home folder.
     static bool usesStandardFolders();
 
-    /// Deletes the data folder; nothing is stored there for the rest of the run. Throws when that fails, and for a
-    /// folder that the game did not create itself.
+    /// Deletes the data folder and the preferences; nothing is stored in either for the rest of the run. Throws when
+    /// that fails, and for a data folder that the game did not create itself, which is then left alone.
     static void ErasePersistentData();
     static bool isPersistentDataErased();
 
@@ -81,7 +83,14 @@ public:
 
     static void CopyToClipboard(const std::string& text);
 
-    static void OpenUrl(const std::string& url);
+    /// A keyboard on the screen, as phones have. Without one, typing goes straight into the field.
+    static bool hasOnScreenKeyboard();
+    static bool isOnScreenKeyboardVisible();
+    /// Stands in for the system's on-screen keyboard where there is none, as in a test: none, or whether it shows.
+    static void EmulateOnScreenKeyboard(std::optional<bool> isVisible);
+
+    /// False when no application takes the link, as on a phone without a mail app.
+    static bool OpenUrl(const std::string& url);
     static Signal<const std::string&>& urlOpened();
 };
 

@@ -5,7 +5,8 @@
 
 namespace moonvale {
 
-/// A small key-value store outside the data folder. Every change is written at once.
+/// A small key-value store outside the data folder. Every change is written at once; once the player's data is
+/// erased, nothing is written for the rest of the run.
 class Preferences {
 public:
     static bool HasKey(std::string_view key);
@@ -14,6 +15,8 @@ public:
     static std::string GetString(std::string_view key, std::string_view fallback = {});
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
+    /// Deletes the store's file.
+    static void Erase();
 };
 
 }  // namespace moonvale

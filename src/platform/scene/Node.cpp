@@ -58,6 +58,8 @@ Node Node::Instantiate(std::string_view resource, const Node& parent) {
     return Node(&Templates::Create(resource, parent.item()));
 }
 
+bool Node::HasTemplate(std::string_view resource) { return Templates::Has(resource); }
+
 void Node::Destroy() const {
     if (!*this)
         return;

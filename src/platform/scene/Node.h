@@ -29,6 +29,8 @@ public:
 
     /// Creates the template `resource`.qml as the last child of `parent`, named after the resource.
     static Node Instantiate(std::string_view resource, const Node& parent);
+    /// Whether the program carries the template `resource`.qml.
+    static bool HasTemplate(std::string_view resource);
     /// Hides the node now and destroys it, with its children and components, at the end of the frame.
     void Destroy() const;
 

@@ -17,8 +17,10 @@ std::unordered_map<const QQuickItem*, NodeState*>& States() {
 
 NodeState::NodeState(QQuickItem& item) : QQuickTransform(&item), item_(item) {
     States()[&item] = this;
-    if (item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit"))
+    if (item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit")) {
         connect(&item, SIGNAL(textChanged()), this, SLOT(OnTextChanged()));
+        connect(&item, SIGNAL(editingFinished()), this, SLOT(OnEditingFinished()));
+    }
     if (item.inherits("QQuickTextInput"))
         connect(&item, SIGNAL(accepted()), this, SLOT(OnAccepted()));
     else if (item.inherits("QQuickTextEdit"))  // where the enter key starts a new line
@@ -93,6 +95,10 @@ void NodeState::OnTextChanged() {
 
 void NodeState::OnAccepted() {
     RunGuarded([this] { submitted.Emit(); });
+}
+
+void NodeState::OnEditingFinished() {
+    RunGuarded([this] { editingEnded.Emit(); });
 }
 
 }  // namespace moonvale

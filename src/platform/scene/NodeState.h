@@ -48,10 +48,12 @@ public:
     Signal<float> slid;
     Signal<std::string> edited;
     Signal<> submitted;
+    Signal<> editingEnded;
 
 public Q_SLOTS:
     void OnTextChanged();
     void OnAccepted();
+    void OnEditingFinished();
 
 private:
     explicit NodeState(QQuickItem& item);

@@ -127,6 +127,8 @@ float Scene::pixelsPerUnit() { return Current().pixelsPerUnit_; }
 float Scene::safeAreaTopInset() { return Current().safeAreaTopInset_; }
 void Scene::SetSafeAreaTopInset(float units) { Current().safeAreaTopInset_ = units; }
 
+void Scene::SetThemeValue(std::string_view name, double value) { Templates::SetThemeValue(ToQString(name), value); }
+
 Node Scene::Raycast(Vec2 point, const Node& ignored) {
     auto& root = canvas().item();
     return Node(TopmostAt(root, root.mapToScene(ToItemPoint(root, point)), ignored ? &ignored.item() : nullptr));

@@ -41,6 +41,8 @@ public:
     /// How far a notch or a status bar reaches into the canvas from its top, in canvas units.
     static float safeAreaTopInset();
     static void SetSafeAreaTopInset(float units);
+    /// Hands a number of the game's settings to the templates, which read it from their theme under `name`.
+    static void SetThemeValue(std::string_view name, double value);
 
     /// The topmost item that a tap at `point` reaches, leaving out everything within `ignored`. Empty when none.
     static Node Raycast(Vec2 point, const Node& ignored = {});

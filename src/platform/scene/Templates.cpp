@@ -120,11 +120,22 @@ QQuickItem& Templates::Create(std::string_view resource, QQuickItem& parent) {
     return *item;
 }
 
+bool Templates::Has(std::string_view resource) {
+    return QFile::exists(":/templates/" + ToQString(resource).section('/', -1) + ".qml");
+}
+
 void Templates::SetLanguage(const QString& code, bool isRightToLeft) {
     auto& engine = *Loaded().engine;
     auto* theme = engine.singletonInstance<QObject*>(qmlTypeId("Moonvale", 1, 0, "Theme"));
     theme->setProperty("language", code);
     theme->setProperty("rightToLeft", isRightToLeft);
+}
+
+void Templates::SetThemeValue(const QString& name, double value) {
+    auto& engine = *Loaded().engine;
+    auto* theme = engine.singletonInstance<QObject*>(qmlTypeId("Moonvale", 1, 0, "Theme"));
+    if (!theme->setProperty(name.toUtf8().constData(), value))
+        throw MissingObject("theme value " + name.toStdString());
 }
 
 void Templates::Unload() { delete std::exchange(loaded, nullptr); }

@@ -14,9 +14,12 @@ class Templates {
 public:
     /// A folder in front of the name, as in "PiggyBank/UIPiggyBankButton", is ignored. Throws for an unknown name.
     static QQuickItem& Create(std::string_view resource, QQuickItem& parent);
+    static bool Has(std::string_view resource);
 
     /// Tells the theme, and through it every template.
     static void SetLanguage(const QString& code, bool isRightToLeft);
+    /// Sets one of the theme's numbers that the game owns, such as a timing. Unknown names are refused.
+    static void SetThemeValue(const QString& name, double value);
 
     /// Lets go of everything that was loaded. No item may be left.
     static void Unload();

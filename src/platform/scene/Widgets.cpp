@@ -110,6 +110,7 @@ void InputField::SetText(std::string_view text) const { Editor(*this).Set("text"
 void InputField::Focus() const { Editor(*this).item().forceActiveFocus(); }
 Signal<std::string>& InputField::edited() const { return Editor(*this).state().edited; }
 Signal<>& InputField::submitted() const { return Editor(*this).state().submitted; }
+Signal<>& InputField::editingEnded() const { return Editor(*this).state().editingEnded; }
 
 Vec2 ScrollView::normalizedPosition() const {
     const auto view = Flickable(*this);

@@ -108,6 +108,8 @@ public:
     Signal<std::string>& edited() const;
     /// The enter key.
     Signal<>& submitted() const;
+    /// The enter key, or the field losing the focus, as when the player taps beside it.
+    Signal<>& editingEnded() const;
 };
 
 /// A `Flickable`.

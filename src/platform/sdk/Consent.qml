@@ -1,10 +1,16 @@
 import QtQuick
 import Moonvale
 
-// The age gate and privacy agreement of the publisher's local stand-in.
+// The age gate and privacy agreement of the publisher's local stand-in. It comes up over the splash, and stays above
+// the splash's tip where the screen has room, below the emblem's reach of the top where it has not.
 Dialog {
+    id: consent
+
+    readonly property real room: (height - panel.height) / 2
+
     emblem: "moon"
     hasCloseButton: false
+    panel.anchors.verticalCenterOffset: Math.max(100 - room, Math.min(20, room - 360))
 
     Heading { key: "#consent_title" }
     Divider {}

@@ -31,7 +31,7 @@ Json GetBookNameAndChapterNumber(const ChapterManifest& chapter) {
 }
 
 Json Joined(Json first, const Json& second) {
-    first.update(second);
+    AnalyticsMediator::AppendParameters(first, second);
     return first;
 }
 

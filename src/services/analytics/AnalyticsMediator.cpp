@@ -54,7 +54,7 @@ void AnalyticsMediator::HandleNotification(const Notification& notification) {
 Task<> AnalyticsMediator::SendEvent(std::string eventName, int analytics, int defaultParameters,
                                     Json customParameters) {
     auto payload = co_await CollectDefaultParameters(defaultParameters);
-    payload.update(customParameters);
+    AppendParameters(payload, customParameters);
 
     if (analytics & Analytics::Backend) {
         UpdateBackendUserProperties();
@@ -66,6 +66,15 @@ Task<> AnalyticsMediator::SendEvent(std::string eventName, int analytics, int de
         co_await GetSocialSdkMediator(facade)->LogAppEvent(eventName, {}, WithEachValue(payload, [](const Json& value) {
                                                                return value.is_null() ? Json("") : value;
                                                            }));
+}
+
+void AnalyticsMediator::AppendParameters(Json& payload, const Json& parameters) {
+    for (const auto& [name, value] : parameters.items()) {
+        if (payload.contains(name))
+            throw std::invalid_argument(
+                fmt::format("An event parameter with the same name was already added: {0}", name));
+        payload[name] = value;
+    }
 }
 
 Task<Json> AnalyticsMediator::CollectDefaultParameters(int mask) {

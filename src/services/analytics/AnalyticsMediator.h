@@ -47,6 +47,10 @@ public:
     Task<> SendEvent(std::string eventName, int analytics, int defaultParameters,
                      Json customParameters = Json::object());
 
+    /// Adds `parameters` after those in `payload`. A name that is there already fails the event: a value silently
+    /// replaced would be a wrong figure in every report built on it.
+    static void AppendParameters(Json& payload, const Json& parameters);
+
     static std::string ApplicationPlatformString();
     static std::string TimestampString(const Facade& facade);
     static std::string DateString(const Facade& facade);

@@ -203,11 +203,6 @@ inline constexpr Topic<> AnalyticsPiggyBankGained{"AnalyticsPiggyBankGained"};
 inline constexpr Topic<AnalyticsPiggyBankMilestoneVO> AnalyticsPiggyBankMilestone{"AnalyticsPiggyBankMilestone"};
 inline constexpr Topic<> AnalyticsSettingsWindowOpened{"AnalyticsSettingsWindowOpened"};
 inline constexpr Topic<AnalyticsSkipCardVO> AnalyticsSkipCard{"AnalyticsSkipCard"};
-inline constexpr Topic<> AnalyticsUserSentCustomReviewEvent{"AnalyticsUserSentCustomReviewEvent"};
-inline constexpr Topic<> AnalyticsUserSkippedCustomReviewEvent{"AnalyticsUserSkippedCustomReviewEvent"};
-inline constexpr Topic<> AnalyticsUserSkippedInitialEvent{"AnalyticsUserSkippedInitialEvent"};
-inline constexpr Topic<> AnalyticsUserSkippedRatingEvent{"AnalyticsUserSkippedRatingEvent"};
-inline constexpr Topic<> AnalyticsUserWentToRatingEvent{"AnalyticsUserWentToRatingEvent"};
 inline constexpr Topic<> IconAnalyticsAdsWindowOpened{"IconAnalyticsAdsWindowOpened"};
 
 }  // namespace moonvale

@@ -69,13 +69,11 @@ DebugOptions& ConfigToggle(const Node& parent, const Facade& facade) {
                                 [=](int index) { proxy->SetUrl(BaseConfigServerUrl::AvailableUrls[index]); });
 }
 
-UIDebugSection::UIDebugSection(Node section, std::string_view name, std::string_view title)
-    : Component(std::move(section)) {
+UIDebugSection::UIDebugSection(Node section, std::string_view name) : Component(std::move(section)) {
     node.SetName(name);
     const auto showToggle = Find<Toggle>("showToggle");
     const auto debugPrefs = "UIDebug/" + std::string(name);
-    Text(showToggle).SetText(title);
-    showToggle.SetIsOn(Preferences::GetInt(debugPrefs, 1) == 1);
+    showToggle.SetIsOn(Preferences::GetInt(debugPrefs, node.GetFlag("initiallyOpen") ? 1 : 0) == 1);
     Listen(showToggle.toggled(), [debugPrefs](bool isOpen) { Preferences::SetInt(debugPrefs, isOpen); });
 }
 

@@ -27,7 +27,8 @@ DebugOptions& ConfigToggle(const Node& parent, const Facade& facade);
 /// A collapsible section of the debug settings, which remembers whether it is open.
 class UIDebugSection final : public Component {
 public:
-    UIDebugSection(Node node, std::string_view name, std::string_view title);
+    /// Opens as it was left, or as its template says the first time.
+    UIDebugSection(Node node, std::string_view name);
 
     /// These add a tool. `name` is the item's object name.
     Button AddButton(std::string_view name, std::string_view label, Callback action);

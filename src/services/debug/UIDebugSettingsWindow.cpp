@@ -9,6 +9,7 @@
 #include "frame/windows/messages/CustomMessageWindow.h"
 #include "lobby/startup/TrelkControllerMediator.h"
 #include "meta/achievements/AchievementPopup.h"
+#include "meta/quests/DailyQuestPopup.h"
 #include "services/analytics/AnalyticsMediator.h"
 #include "services/debug/DebugProxies.h"
 #include "services/debug/PlaySpecificChapter.h"
@@ -22,6 +23,7 @@
 #include "story/engine/StoryTopics.h"
 #include "story/stage/ChatSimulator.h"
 #include "story/stage/RewardAnimation.h"
+#include "story/stage/StatsPopup.h"
 
 namespace moonvale {
 namespace {
@@ -42,17 +44,25 @@ Task<> ShowWhenFetched(Text label, Task<std::string> value) {
 UIDebugSettingsWindowMediator::UIDebugSettingsWindowMediator(Facade& facade,
                                                              std::shared_ptr<UIDebugSettingsWindow> window)
     : DialogMediator(facade, Name, std::move(window)) {
-    AddCommonTools(AddSection("UIDebugCommon", "Common"));
-    AddTicketTools(AddSection("EventTicketsDebugPanel", "Event tickets"));
-    AddPiggyBankTools(AddSection("PiggyBankDebugPanel", "Piggy bank"));
-    AddTimeOffsetTools(AddSection("TimeOffsetDebugPanel", "Time offset"));
-    AddRemoteConfigTools(AddSection("RemoteConfigABWindow", "Remote configuration"));
-    AddOtherTools(AddSection("UIDebugOther", "Other"));
-}
-
-UIDebugSection& UIDebugSettingsWindowMediator::AddSection(std::string_view name, std::string_view title) const {
-    return *Component::Attach<UIDebugSection>(Node::Instantiate("DebugSection", window->node.Find("debugRoot/content")),
-                                              name, title);
+    using Self = UIDebugSettingsWindowMediator;
+    struct Section {
+        std::string_view name;
+        int order;
+        void (Self::*addTools)(UIDebugSection&);
+    };
+    constexpr int Last = std::numeric_limits<int>::max();
+    // A section whose template the program does not carry is left out; the others stand in their order.
+    std::array<Section, 6> sections{{{"UIDebugCommon", 0, &Self::AddCommonTools},
+                                     {"EventTicketsDebugPanel", 1, &Self::AddTicketTools},
+                                     {"PiggyBankDebugPanel", 1, &Self::AddPiggyBankTools},
+                                     {"TimeOffsetDebugPanel", 2, &Self::AddTimeOffsetTools},
+                                     {"RemoteConfigABWindow", Last, &Self::AddRemoteConfigTools},
+                                     {"UIDebugOther", Last, &Self::AddOtherTools}}};
+    std::ranges::sort(sections, {}, &Section::order);
+    const Node root = this->window->node.Find("debugRoot/content");
+    for (const auto& [name, order, addTools] : sections)
+        if (const auto resource = "Debug/" + std::string(name); Node::HasTemplate(resource))
+            std::invoke(addTools, *this, *Component::Attach<UIDebugSection>(Node::Instantiate(resource, root), name));
 }
 
 void UIDebugSettingsWindowMediator::AddCommonTools(UIDebugSection& section) {
@@ -138,8 +148,22 @@ void UIDebugSettingsWindowMediator::AddOtherTools(UIDebugSection& section) {
         const int diamonds = GetPlayerMonetaryDataProxy(facade)->totalDiamonds();
         GetRewardAnimationMediator(facade)->FadeInAndShowReward(diamonds, diamonds + 5);
     });
+    section.AddButton("AchievementPopupDebugButton", "Achievement toast",
+                      [this] { GetAchievementPopupMediator(facade)->TestShow(); });
     section.AddButton("AchievementPopupsDebugButton", "Achievement toasts",
                       [this] { GetAchievementPopupMediator(facade)->TestShowAll(); });
+    section.AddButton("DailyQuestPopupDebugButton", "Quest toast",
+                      [this] { GetDailyQuestPopupMediator(facade)->TestShow(); });
+    section.AddButton("DailyQuestPopupsDebugButton", "Quest toasts",
+                      [this] { GetDailyQuestPopupMediator(facade)->TestShowAll(); });
+    for (const auto& [name, label, show] : {std::tuple{"StatPopupDebugButton", "Stat", &StatsPopup::TestShowSingle},
+                                            {"StatPopupsDebugButton", "Two stats", &StatsPopup::TestShowDual}})
+        section.AddButton(name, label, [this, show] {
+            // The stats popup is a part of the story screen.
+            if (const auto stats = GetStatsPopupMediator.IfRegistered(facade))
+                return std::invoke(show, *stats->view);
+            Tell("Stats show in a chapter");
+        });
     section.AddButton("TestRewardedVideoButton", "Test video", [this] {
         if (auto& ads = GetAdMediationMediator(facade)->sdk(); ads.IsRewardedVideoAvailable())
             ads.ShowRewardedVideo("");

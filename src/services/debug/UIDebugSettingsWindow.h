@@ -18,7 +18,6 @@ public:
     bool NeedTopMenu() const override { return false; }
 
 private:
-    UIDebugSection& AddSection(std::string_view name, std::string_view title) const;
     void AddCommonTools(UIDebugSection& section);
     void AddTicketTools(UIDebugSection& section);
     void AddPiggyBankTools(UIDebugSection& section);

@@ -1,5 +1,7 @@
 #include "services/support/HelpWindow.h"
 
+#include "frame/common/StringExtensions.h"
+#include "lobby/localization/LocalizationExtensions.h"
 #include "lobby/startup/TrelkControllerMediator.h"
 #include "platform/device/Device.h"
 #include "services/support/SupportInfoWindow.h"
@@ -19,11 +21,14 @@ CcpaButton::CcpaButton(Node node) : Component(node) {
 }
 
 void CcpaButton::OnEnable() {
-    Text(node).SetText(Publisher().ccpaPreference() != 0 ? "SHARE MY INFORMATION WITH THIRD-PARTY"
-                                                         : "DO NOT SELL MY PERSONAL INFORMATION");
+    const auto key = Publisher().ccpaPreference() != 0 ? "#help_ccpa_share" : "#help_ccpa_do_not_sell";
+    Text(node).SetText(ToLocalized(key, Facade::GetInstance()));
 }
 
-void DeviceIdTextCaption::OnEnable() { Text(node).SetText("id: " + Device::uniqueIdentifier()); }
+void DeviceIdTextCaption::OnEnable() {
+    Text(node).SetText(
+        ReplaceAll(ToLocalized("#help_device_id", Facade::GetInstance()), "${id}", Device::uniqueIdentifier()));
+}
 
 HelpWindow::HelpWindow(Node node) : DialogWindow(std::move(node)) {
     Add<CcpaButton>(ccpaButton_);

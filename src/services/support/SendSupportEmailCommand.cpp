@@ -5,6 +5,7 @@
 #include "backend/config/TimeServerProxy.h"
 #include "cloudsave/GameStateMetadataProxy.h"
 #include "cloudsave/ServerProfileHelperProxy.h"
+#include "frame/windows/messages/CommonMessagePanel.h"
 #include "lobby/books/LobbyBookProxies.h"
 #include "lobby/localization/LocalizationExtensions.h"
 #include "platform/device/Device.h"
@@ -27,18 +28,27 @@ std::string EscapeUrl(std::string_view text) {
 }  // namespace
 
 void SendSupportEmailCommand::Execute(const Notification& notification) {
+    if (!OpenMail(facade, Body(notification).value_or("")))
+        TellNoMailApp(facade);
+}
+
+bool SendSupportEmailCommand::OpenMail(const Facade& facade, std::string_view text) {
     const auto body = fmt::format(
         "{}\r\n\r\n{}\r\nOS: {}\r\nDevice model: {}\r\nApp version: {}\r\nState: {}\r\nDevice time: {}\r\nServer time: "
         "{}"
         "\r\ndeviceUniqueId: {}\r\nuserId: {}",
-        ToLocalized("#dont_delete_data", facade), Body(notification).value_or(""), Device::operatingSystem(),
-        Device::model(), Device::applicationVersion(), State(), Device::Now().Format(DateFormat), ServerTime(),
-        Device::uniqueIdentifier(), UserId());
-    Device::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Device::Setting("SUPPORT_EMAIL"),
-                                EscapeUrl("Moonvale support"), EscapeUrl(body)));
+        ToLocalized("#dont_delete_data", facade), text, Device::operatingSystem(), Device::model(),
+        Device::applicationVersion(), State(facade), Device::Now().Format(DateFormat), ServerTime(facade),
+        Device::uniqueIdentifier(), UserId(facade));
+    return Device::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Device::Setting("SUPPORT_EMAIL"),
+                                       EscapeUrl("Moonvale support"), EscapeUrl(body)));
 }
 
-std::string SendSupportEmailCommand::State() const {
+void SendSupportEmailCommand::TellNoMailApp(const Facade& facade) {
+    GetCommonMessagePanelMediator(facade)->SetMessageFromKey("#support_no_mail_app", true);
+}
+
+std::string SendSupportEmailCommand::State(const Facade& facade) {
     const auto previewed = GetCurrentlyPreviewingBookProxy.IfRegistered(facade);
     if (!previewed)
         return "Loading lobby";
@@ -46,12 +56,12 @@ std::string SendSupportEmailCommand::State() const {
     return fmt::format("Loading book {0}, chapter {1}", chapter.GetFullId(), chapter.chapterNumber);
 }
 
-std::string SendSupportEmailCommand::ServerTime() const {
+std::string SendSupportEmailCommand::ServerTime(const Facade& facade) {
     const auto clock = GetTimeServerProxy.IfRegistered(facade);
     return clock && clock->initialized() ? clock->GetDateNow().Format(DateFormat) : NotInitialized;
 }
 
-std::string SendSupportEmailCommand::UserId() const {
+std::string SendSupportEmailCommand::UserId(const Facade& facade) {
     const auto profile = GetServerProfileHelperProxy.IfRegistered(facade);
     if (!profile)
         return NotInitialized;

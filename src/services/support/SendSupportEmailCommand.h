@@ -15,12 +15,18 @@ public:
 
     using Command::Command;
 
+    /// Tells the player when no mail app could be opened.
     void Execute(const Notification& notification) override;
 
+    /// False when no mail app could be opened.
+    static bool OpenMail(const Facade& facade, std::string_view text);
+    /// Says so above whatever is showing, which stays as it is.
+    static void TellNoMailApp(const Facade& facade);
+
 private:
-    std::string State() const;
-    std::string ServerTime() const;
-    std::string UserId() const;
+    static std::string State(const Facade& facade);
+    static std::string ServerTime(const Facade& facade);
+    static std::string UserId(const Facade& facade);
 };
 
 }  // namespace moonvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/windows/DialogWindow.h"
+#include "frame/windows/widgets/Widgets.h"
 
 namespace moonvale {
 
@@ -12,6 +13,8 @@ public:
     const Button confirm = Find<Button>("confirm");
 
 private:
+    InputFieldTextSaver& textSaver_ = Add<InputFieldTextSaver>(inputField);
+
     void OnDisable() override { inputField.SetText(""); }
 };
 

@@ -44,31 +44,22 @@ std::string SupportInfoWindow::ComposeMessage() const {
 }
 
 SupportInfoWindowMediator::SupportInfoWindowMediator(Facade& facade, std::shared_ptr<SupportInfoWindow> window)
-    : WindowMediator(facade, Name, window) {
+    : DialogMediator(facade, Name, window) {
     Listen(window->send.clicked(), [this] { Send(); });
-    Listen(window->closeButton.clicked(), [this] { Close(); });
-}
-
-void SupportInfoWindowMediator::Show() {
-    window->closableWindow.FadeIn();
-    window->PutOnTop();
 }
 
 void SupportInfoWindowMediator::Send() {
-    SendNotification(SendSupportEmail, window->ComposeMessage());
+    // Without a mail app the answers stay, for the player to send once they have one.
+    if (!SendSupportEmailCommand::OpenMail(facade, window->ComposeMessage()))
+        return SendSupportEmailCommand::TellNoMailApp(facade);
     Close();
     GetSupportMessageSentWindowMediator(facade)->Show();
 }
 
 SupportMessageSentWindowMediator::SupportMessageSentWindowMediator(Facade& facade,
                                                                    std::shared_ptr<SupportMessageSentWindow> window)
-    : WindowMediator(facade, Name, window) {
+    : DialogMediator(facade, Name, window) {
     Listen(window->node.Find<Button>("ok").clicked(), [this] { Close(); });
-}
-
-void SupportMessageSentWindowMediator::Show() {
-    window->closableWindow.FadeIn();
-    window->PutOnTop();
 }
 
 }  // namespace moonvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/windows/DialogWindow.h"
+#include "frame/windows/widgets/Widgets.h"
 
 namespace moonvale {
 
@@ -33,18 +34,19 @@ private:
     std::vector<SupportInfoWindowQuestion*> questions_;
     const ScrollView scrollRect_ = Find<ScrollView>("scrollRect");
     const InputField descriptionInputField_ = Find<InputField>("descriptionInputField");
+    InputFieldTextSaver& descriptionSaver_ = Add<InputFieldTextSaver>(descriptionInputField_);
 };
 
-/// The questionnaire that leads to an e-mail to support. It is not on the closable stack.
-class SupportInfoWindowMediator final : public WindowMediator<SupportInfoWindow> {
+/// The questionnaire that leads to an e-mail to support. The back action and a tap beside it close it, as they do any
+/// dialog, rather than the window beneath.
+class SupportInfoWindowMediator final : public DialogMediator<SupportInfoWindow> {
 public:
     static constexpr std::string_view Name = "SupportInfoWindowMediator";
     static constexpr std::string_view Resource = "UISupportInfoWindow";
 
     SupportInfoWindowMediator(Facade& facade, std::shared_ptr<SupportInfoWindow> window);
 
-    void Show();
-    void Close(Callback onComplete = {}) override { window->closableWindow.FadeOut(false, std::move(onComplete)); }
+    void Show() { ShowDialog(); }
 
 private:
     void Send();
@@ -54,15 +56,14 @@ inline constexpr Accessor<SupportInfoWindowMediator> GetSupportInfoWindowMediato
 using SupportMessageSentWindow = DialogWindow;
 
 /// Thanks the player for writing.
-class SupportMessageSentWindowMediator final : public WindowMediator<SupportMessageSentWindow> {
+class SupportMessageSentWindowMediator final : public DialogMediator<SupportMessageSentWindow> {
 public:
     static constexpr std::string_view Name = "SupportMessageSentWindowMediator";
     static constexpr std::string_view Resource = "UISupportMessageSentWindow";
 
     SupportMessageSentWindowMediator(Facade& facade, std::shared_ptr<SupportMessageSentWindow> window);
 
-    void Show();
-    void Close(Callback onComplete = {}) override { window->closableWindow.FadeOut(false, std::move(onComplete)); }
+    void Show() { ShowDialog(); }
 };
 inline constexpr Accessor<SupportMessageSentWindowMediator> GetSupportMessageSentWindowMediator;
 

@@ -22,6 +22,9 @@ void AdMediationMediator::WatchRewardedAd(ResultCallback callback, const std::st
 }
 
 void AdMediationMediator::Deliver(RewardedAdResult result) {
+    // Only a video watched to its reward is counted. The count goes out as the player's "ads_watched" and travels
+    // with their progress; failures, skips and a missing video counted too would show a player whose device never
+    // gets a video as one who watches many.
     if (result == RewardedAdResult::REWARDED)
         GetPlayerPlaythroughProgressProxy(facade)->IncreaseSuccessfulAdsCount();
     if (const auto callback = std::exchange(callback_, {}))

@@ -32,12 +32,22 @@ void RewardedAdsProxy::Show(int reward, std::string_view placement, Callback suc
 
     if (!GetAdMediationMediator(facade)->isRewardedVideoAvailable())
         return OnResult(RewardedAdResult::UNAVAILABLE);
+    isFadingIn_ = true;
     GetRewardAnimationMediator(facade)->FadeIn(Guard([this] {
+        isFadingIn_ = false;
         GetMusicMixerGroupMediator(facade)->Mute();
         FrameLoop::SetTimeScale(0);
         GetAdMediationMediator(facade)->WatchRewardedAd(Guard([this](RewardedAdResult result) { OnResult(result); }),
                                                         placement_);
     }));
+}
+
+void RewardedAdsProxy::AbandonIfTheVideoHasNotStarted() {
+    if (!std::exchange(isFadingIn_, false))
+        return;
+    successCallback_ = {};
+    successAnimationCompletedCallback_ = {};
+    adInProgress_ = false;
 }
 
 void RewardedAdsProxy::OnResult(RewardedAdResult result) {

@@ -28,6 +28,8 @@ public:
     void Show(int reward, std::string_view placement, std::function<void()> successCallback = {},
               std::function<void()> successAnimationCompletedCallback = {});
     bool adInProgress() const { return adInProgress_; }
+    /// The chapter is being left: a reward animation that is still fading in dies with it, and its video never starts.
+    void AbandonIfTheVideoHasNotStarted();
 
     /// Written by the debug tools. Nothing reads it.
     bool emulateNoAdsForRegion = false;
@@ -41,6 +43,7 @@ private:
     std::function<void()> successCallback_;
     std::function<void()> successAnimationCompletedCallback_;
     bool adInProgress_ = false;
+    bool isFadingIn_ = false;
 };
 inline constexpr Accessor<RewardedAdsProxy> GetRewardedAdsProxy;
 

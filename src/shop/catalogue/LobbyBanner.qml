@@ -16,7 +16,7 @@ Item {
         id: buy
 
         objectName: "buy"
-        x: 480
+        x: Theme.rightToLeft ? banner.width - 480 - width : 480
         y: banner.height * 0.66 - height / 2
         width: 194
         height: 88

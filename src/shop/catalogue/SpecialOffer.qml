@@ -6,10 +6,11 @@ Item {
     id: face
 
     property int amount
-    // Room at the left for the icons that lie over the lobby.
+    // Room at the side where reading starts, for the icons that lie over the lobby.
     property real inset: 0
     // Off where the price is a button of its own.
     property bool showsPrice: true
+    readonly property real textStart: 250 + inset * 0.7
     property alias key: title.key
     readonly property string bundleId: "com.quorvell.moonvale." + amount + "_diamonds"
 
@@ -17,12 +18,17 @@ Item {
 
     Picture { anchors.fill: parent; source: "banner-offer"; fit: Picture.Cover; radius: Theme.smallRadius }
     Plate { anchors.fill: parent; radius: Theme.smallRadius; borderColor: Theme.gold; borderWidth: 3 }
-    PackArt { x: 130 + face.inset - width / 2; anchors.verticalCenter: parent.verticalCenter; width: face.height - 10; amount: face.amount }
+    PackArt {
+        x: Theme.rightToLeft ? face.width - 130 - face.inset - width / 2 : 130 + face.inset - width / 2
+        anchors.verticalCenter: parent.verticalCenter
+        width: face.height - 10
+        amount: face.amount
+    }
     Label {
         id: title
-        x: 250 + face.inset * 0.7
+        x: Theme.rightToLeft ? face.width - 660 : face.textStart
         y: face.height * 0.1
-        width: 660 - x
+        width: 660 - face.textStart
         height: face.height * 0.3
         color: Theme.gold
         fontFamily: Theme.displayFace
@@ -31,7 +37,7 @@ Item {
     }
     Label {
         objectName: "quantityText"
-        x: title.x
+        x: Theme.rightToLeft ? face.width - face.textStart - width - 64 : face.textStart
         anchors.verticalCenter: price.verticalCenter
         text: face.amount
         fontFamily: Theme.displayFace
@@ -40,6 +46,6 @@ Item {
 
         ImageAfterText { source: "diamond"; width: 56 }
     }
-    PriceTag { id: price; visible: face.showsPrice; x: 490; y: face.height * 0.66 - height / 2; width: 174; height: 68; fontSize: 32 }
-    Ribbon { anchors { right: parent.right; rightMargin: 28; verticalCenter: parent.top } key: "#shop_bonus_60_percent" }
+    PriceTag { id: price; visible: face.showsPrice; x: Theme.rightToLeft ? face.width - 490 - width : 490; y: face.height * 0.66 - height / 2; width: 174; height: 68; fontSize: 32 }
+    Ribbon { LayoutMirroring.enabled: Theme.rightToLeft; anchors { right: parent.right; rightMargin: 28; verticalCenter: parent.top } key: "#shop_bonus_60_percent" }
 }

@@ -153,8 +153,8 @@ Item {
             objectName: "ownMenu"
             width: parent.width
 
-            IconButton { objectName: "closeButton"; x: 16; y: 14; icon: "back" }
-            CurrencyCounter { anchors { right: parent.right; rightMargin: Theme.margin } y: 26 }
+            BackButton { objectName: "closeButton" }
+            CurrencyCounter { LayoutMirroring.enabled: Theme.rightToLeft; anchors { right: parent.right; rightMargin: Theme.margin } y: 26 }
         }
         Particles { objectName: "purchaseBurst"; playing: false; tint: Theme.gold; speed: 320; lifetime: 0.8; particleSize: 56 }
     }

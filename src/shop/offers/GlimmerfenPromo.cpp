@@ -17,9 +17,11 @@ bool GlimmerfenPromoProxy::NeedToShowWindow() {
     for (const auto& broadcast : GetBroadcastsProxy(facade)->GetBroadcasts(BroadcastNames::GlimmerfenPromo)) {
         if (Contains(data.consumedBroadcasts, broadcast.id))
             continue;
-        const auto config = broadcast.TryParsePayload<GlimmerfenPromoConfigVO>();
-        if (!config || config->languages.empty()) {
+        std::optional<GlimmerfenPromoConfigVO> config;
+        if (!broadcast.TryParsePayload(config) || (config && config->languages.empty())) {
             Tolva::LogWarning("Couldn't parse payload as glimmerfen promo config:\n" + broadcast.payload);
+        } else if (!config) {
+            Tolva::LogWarning("The glimmerfen promo broadcast " + broadcast.id + " has an empty payload");
         } else if (std::ranges::any_of(config->languages, isCurrentLanguage) &&
                    GetPartialDistributionProxy(facade)->IsActiveWithDistribution(GetDistributionKey(broadcast.id),
                                                                                  config->distribution)) {

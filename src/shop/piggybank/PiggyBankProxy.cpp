@@ -98,11 +98,10 @@ void PiggyBankProxy::TryActivatingNewPiggyBank() {
 
     const bool hasCheckpoints =
         !chosen->checkpoints.empty() && chosen->checkpoints.size() == chosen->checkpointRewards.size();
-    if (!hasCheckpoints || chosen->totalSize <= 0 || chosen->totalDays <= 0)
-        Tolva::LogError("Invalid piggy bank config loaded " + broadcast->id + "\n" + ToJsonText(*chosen), LogChannel);
-    // A bank without room or time is over as it starts, and so makes way for the next broadcast.
     if (!hasCheckpoints)
-        return;
+        return Tolva::LogError("Invalid piggy bank config loaded " + broadcast->id + "\n" + ToJsonText(*chosen),
+                               LogChannel);
+    // A bank without room or time is over as it starts, and so makes way for the next broadcast.
 
     data.piggyBankBroadcastIds.push_back(broadcast->id);
     data.piggyBankId = broadcast->id;

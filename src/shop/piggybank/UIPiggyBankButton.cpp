@@ -7,6 +7,7 @@
 #include "frame/hub/CurrentGameStateProxy.h"
 #include "lobby/LobbyTopics.h"
 #include "lobby/localization/LocalizationExtensions.h"
+#include "lobby/localization/LocalizationProxy.h"
 #include "lobby/localization/RTLTextExtension.h"
 #include "lobby/menus/SidebarIcons.h"
 #include "platform/tween/Tweens.h"
@@ -103,7 +104,10 @@ void UIPiggyBankButtonMediator::UpdateTimer() {
         return;
     const auto key = GetNumeralDeclensionForm(days, "#piggybank_days_left_1", "#piggybank_days_left_2_3",
                                               "#piggybank_days_left_4_5");
-    SetText(view->timerText, fmt::format("{0} {1}", days, ToLower(ToLocalized(key, facade))));
+    const auto word = ToLocalized(key, facade);
+    const bool keepsCase =
+        LocalizationUtililty::CapitalizesNouns(GetLocalizationProxy(facade)->GetCurrentLanguageCode());
+    SetText(view->timerText, fmt::format("{0} {1}", days, keepsCase ? word : ToLower(word)));
 }
 
 void UIPiggyBankButtonMediator::OnDiamondsAdded(int amount) {

@@ -17,6 +17,8 @@ public:
     void SetTotalTime(float time);
     void SetCurrentTime(float time);
     void SetIsCompleted(bool isCompleted);
+    State state() const { return currentState_; }
+    float totalSeconds() const { return totalTime_; }
 
     /// The player has moved to this share of the call, from 0 to 1.
     Signal<float> changeProgressEvent;

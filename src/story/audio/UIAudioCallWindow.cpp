@@ -8,6 +8,7 @@
 #include "frame/windows/WindowStack.h"
 #include "lobby/localization/RTLTextExtension.h"
 #include "platform/packages/Resources.h"
+#include "platform/tween/Tweens.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "shop/catalogue/UIShopWindow.h"
 #include "shop/offers/InstantPurchaseOfferPanel.h"
@@ -28,6 +29,8 @@ constexpr float MusicFadeOutDuration = 1;
 constexpr float MusicFadeInDuration = 2;
 constexpr float RingtoneFadeInDuration = 1;
 constexpr const char* Ringtone = "sounds/ringtone.ogg";
+/// Long enough to read the last words once the voice has stopped.
+constexpr float HandBackDelay = 2;
 
 }  // namespace
 
@@ -52,6 +55,13 @@ void UIAudioCallWindow::SetCallState(std::string_view characterName, const Sprit
     player.node.SetBlocksTaps(false);
     SetRejectButtonPositionX(Find("rejectButtonCallStatePosition").position().x, false);
     acceptButton.SetActive(true);
+}
+
+void UIAudioCallWindow::ShowCaption(std::string_view text) {
+    if (text == shownCaption_)
+        return;
+    shownCaption_ = text;
+    SetText(caption_, text);
 }
 
 void UIAudioCallWindow::SetPlayState() {
@@ -104,11 +114,21 @@ UIAudioCallWindowMediator::UIAudioCallWindowMediator(Facade& facade, std::shared
     Listen(controls.pauseEvent, [this] { audioCallsPlayer_->Pause(); });
     Listen(controls.repeatEvent, [this] { audioCallsPlayer_->Repeat(); });
     Listen(audioCallsPlayer_->changeCurrentTimeEvent, [this](float time) {
-        if (window->IsPlayState())
-            window->player.SetCurrentTime(time);
+        if (!window->IsPlayState())
+            return;
+        window->player.SetCurrentTime(time);
+        window->ShowCaption(captions_.At(time));
     });
+    Listen(controls.changeProgressEvent,
+           [this, &controls](float share) { window->ShowCaption(captions_.At(share * controls.totalSeconds())); });
     Listen(audioCallsPlayer_->changeIsCompletedEvent, [this](bool isOver) { window->player.SetIsCompleted(isOver); });
-    Listen(audioCallsPlayer_->audioHasReachedTheEndEvent, [this] { SendVoiceLineEvent("Voiceline_played"); });
+    Listen(audioCallsPlayer_->audioHasReachedTheEndEvent, [this] {
+        SendVoiceLineEvent("Voiceline_played");
+        tween::DelayedCall(window->node, HandBackDelay, Guard([this] {
+                               if (window->player.state() == AudioCallPlayer::State::Completed)
+                                   Close();
+                           }));
+    });
 }
 
 void UIAudioCallWindowMediator::OnRemove() {
@@ -153,6 +173,8 @@ void UIAudioCallWindowMediator::OnAcceptButtonClick() {
     if (!alreadyBought_)
         SendVoiceLineEvent("Voiceline_buy");
 
+    captions_ = calls->GetCaptionsByBundleName(bundleName_);
+    window->ShowCaption(captions_.At(0));
     audioCallsPlayer_->AddAudioClip(clip);
     audioCallsPlayer_->ChangeClip(clip->name(), 0, 0, false);
     window->player.SetTotalTime(clip->length());

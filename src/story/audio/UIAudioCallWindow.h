@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/content/Manifests.h"
 #include "frame/windows/CommonClosableWindow.h"
 #include "frame/windows/widgets/ImageAlphaSplit.h"
 #include "story/audio/AudioCallPlayer.h"
@@ -19,6 +20,8 @@ public:
     bool IsPlayState() const { return isPlayState_; }
     void DiamondsAnimation(bool show) const;
     void RefreshCurrentDiamonds(int value) const { Text(diamondsButton).SetText(std::to_string(value)); }
+    /// What is being said, under the caller's name while the call plays.
+    void ShowCaption(std::string_view text);
 
     CommonClosableWindow& closableWindow = Add<CommonClosableWindow>(node);
     AudioCallPlayer& player = Add<AudioCallPlayer>(Find("player"));
@@ -34,11 +37,14 @@ private:
     const ImageAlphaSplit characterImage_ = Find<ImageAlphaSplit>("portrait");
     const Text characterNameText_ = Find<Text>("name");
     const Node acceptButtonPriceContainer_ = Find("price");
+    const Text caption_ = Find<Text>("caption");
+    std::string shownCaption_;
     AudioClipPtr callAudioClip_;
     bool isPlayState_ = false;
 };
 
-/// Rings over the fading music, charges for a call once in each chapter, and hands back to the story on closing.
+/// Rings over the fading music, charges for a call once in each chapter, shows what is said as it plays, and hands
+/// back to the story on closing or, soon after, when the call has run out by itself.
 class UIAudioCallWindowMediator final : public WindowMediator<UIAudioCallWindow> {
 public:
     static constexpr std::string_view Name = "UIAudioCallWindowMediator";
@@ -63,6 +69,7 @@ private:
     const std::shared_ptr<AudioSourcePlayer> musicPlayer_;
     const std::shared_ptr<AudioSourcePlayer> audioCallsPlayer_;
     std::string bundleName_;
+    CallCaptions captions_;
     /// The price on show: 0 for a call that was bought before.
     int discountedPrice_ = 0;
     std::function<bool()> useDiscount_;

@@ -42,11 +42,17 @@ Item {
     anchors.fill: parent
 
     NightSky {}
+    // While the call plays, the portrait draws back to make room for what is said.
     Item {
         id: caller
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -310 }
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            verticalCenter: parent.verticalCenter
+            verticalCenterOffset: call.isRinging ? -310 : -380
+        }
         width: 420
         height: width
+        scale: call.isRinging ? 1 : 0.72
 
         Disc {
             visible: call.isRinging
@@ -63,11 +69,28 @@ Item {
         Picture { objectName: "portrait"; anchors.fill: parent; radius: width / 2 }
         Disc { width: 432; borderColor: Theme.gold; borderWidth: 7 }
     }
-    Heading { id: name; objectName: "name"; x: 40; y: caller.y + 484; width: parent.width - 80; height: 84; fontSize: 64 }
+    Heading {
+        id: name
+        objectName: "name"
+        x: 40
+        y: caller.y + caller.height * (1 + caller.scale) / 2 + 64
+        width: parent.width - 80
+        height: 84
+        fontSize: 64
+    }
     Caption { visible: call.isRinging; anchors.top: name.bottom; key: "#call_incoming"; fontSize: Theme.bodySize }
+    Paragraph {
+        id: said
+        objectName: "caption"
+        visible: !call.isRinging
+        anchors { top: name.bottom; horizontalCenter: parent.horizontalCenter }
+        width: 640
+        height: 132
+        verticalAlignment: Qt.AlignTop
+    }
     Item {
         objectName: "player"
-        anchors { horizontalCenter: parent.horizontalCenter; top: name.bottom; topMargin: 20 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: call.isRinging ? name.bottom : said.bottom; topMargin: 20 }
         width: 590
         height: 270
 

@@ -26,6 +26,7 @@ struct PlayerPlaythroughProgressVO {
     std::string lastPlayedBookId = "hs1";
     float totalMoneySpent = 0;
     float lastAdsEcpm = 0;
+    /// Rewarded videos watched to their reward; failed, skipped and missing ones are not counted.
     int adsWatchedSuccesfully = 0;
     int diamondsSpent = 0;
     int purchasedDiamondsSpent = 0;

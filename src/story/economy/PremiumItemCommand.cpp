@@ -1,5 +1,6 @@
 #include "story/economy/PremiumItemCommand.h"
 
+#include "cloudsave/ServerProfileHelperProxy.h"
 #include "frame/persistence/FileTransaction.h"
 #include "shop/offers/InstantPurchaseOfferPanel.h"
 #include "shop/offers/MultiOfferProxy.h"
@@ -35,6 +36,8 @@ PremiumItemCommand::Outcome PremiumItemCommand::TryBuy() {
     const SpentDiamonds spent = money->ConsumeDiamonds(cost);
     AddPremiumItemToPlayer();
     SendAnalyticsSpentDiamonds(spent.spentFreeDiamonds, spent.spentPurchasedDiamonds);
+    if (syncImportant())
+        GetServerProfileHelperProxy(facade)->isSyncRequestImportant = true;
     return Outcome::Bought;
 }
 

@@ -20,6 +20,8 @@ protected:
     virtual bool isPremium() const { return false; }
     virtual bool hasBought() const { return false; }
     virtual int premiumPrice() const { return 0; }
+    /// A purchase makes the next cloud-save upload an important one.
+    virtual bool syncImportant() const { return true; }
     virtual bool ignoreDiscounts() const { return false; }
     /// The source that the instant offer reports.
     virtual std::string_view premiumItemType() const = 0;

@@ -29,7 +29,7 @@ namespace moonvale {
 
 void FadeToBlackAtTheEndOfTheStoryCommand::Execute(const Notification&) {
     GetCallAndClosetButtonsPanelMedator(facade)->SetClosetButtonInteractable(false);
-    GetStoryMenuHidingMediator(facade)->HideUntilTheChapterIsLeft();
+    GetStoryMenuHidingMediator(facade)->KeepOnlyTheHomeButton();
     ReportProgress(GetCurrentChapterManifestProxy(facade)->manifest());
 
     const auto money = GetPlayerMonetaryDataProxy(facade);

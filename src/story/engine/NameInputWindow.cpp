@@ -1,5 +1,9 @@
 #include "story/engine/NameInputWindow.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "frame/common/StringExtensions.h"
 #include "frame/hub/AppTopics.h"
 #include "frame/windows/AnimationSettings.h"
@@ -51,9 +55,14 @@ void NameInputWindow::FadeOut(Callback onComplete) {
 }
 
 void NameInputWindow::OnInputValueChanged(const std::string& newValue) {
-    const std::string_view kept = FirstCharacters(newValue, MaxNameLength);
+    // A name begins with its first letter, so blanks in front neither show nor take up the allowance.
+    std::string_view kept = newValue;
+    kept.remove_prefix(std::min(kept.find_first_not_of(" \t"), kept.size()));
+    kept = FirstCharacters(kept, MaxNameLength);
     if (kept.size() < newValue.size())
         inputField.SetText(kept);
+    const auto characters = std::ranges::count_if(kept, [](char byte) { return (byte & 0xC0) != 0x80; });
+    SetText(length_, fmt::format("{}/{}", characters, MaxNameLength));
     confirmButton_.SetInteractable(!Trim(kept).empty());
 }
 

@@ -33,6 +33,7 @@ private:
     const Node dialoguePanel_ = Find("dialoguePanel");
     const Node outline_ = Find("outline");
     const Button confirmButton_ = Find<Button>("confirm");
+    const Text length_ = Find<Text>("length");
     bool nameEntered_ = false;
 };
 

@@ -31,6 +31,12 @@ Item {
             Heading { objectName: "caption"; fontSize: 38 }
             Divider {}
             TextField { objectName: "inputField" }
+            Caption {
+                objectName: "length"
+                width: parent.width
+                height: 24
+                horizontalAlignment: Theme.rightToLeft ? Qt.AlignLeft : Qt.AlignRight
+            }
             PrimaryButton { objectName: "confirm"; key: "#name_input_confirm" }
         }
     }

@@ -7,7 +7,8 @@ Item {
 
     property bool isPaid: false
     property bool isAlreadyPaid: false
-    property bool hasTicket: false
+    // The drawing of the ticket that pays for it; a diamond when none does.
+    property string ticketIcon: ""
 
     width: parent ? parent.width : 0
     height: 96
@@ -52,7 +53,7 @@ Item {
             radius: 22
             color: Theme.indigo
 
-            Picture { x: 12; y: 9; width: 42; height: 42; source: choice.hasTicket ? "ticket" : "diamond" }
+            Picture { objectName: "currencyIcon"; x: 12; y: 9; width: 42; height: 42; source: choice.ticketIcon !== "" ? choice.ticketIcon : "diamond" }
             Label { id: cost; objectName: "cost"; x: 60; height: parent.height; bold: true }
         }
         Picture {

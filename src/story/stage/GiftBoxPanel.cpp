@@ -6,6 +6,7 @@
 #include "shop/ads/InterstitialAdsProxy.h"
 #include "shop/ads/RewardedAdsProxy.h"
 #include "story/engine/StoryTopics.h"
+#include "story/stage/StoryMenus.h"
 
 namespace moonvale {
 
@@ -90,6 +91,11 @@ void GiftBoxPanelMediator::OnWatchVideo() {
                                           view->HideOptionalVideoRewardWindow();
                                           SendChapterEndedCommand();
                                       }));
+}
+
+void GiftBoxPanelMediator::ShowAndPresentGift(int oldDiamonds, int newDiamonds) {
+    view->FadeInAndOpenGiftBox(oldDiamonds, newDiamonds);
+    GetStoryTopMenuPanelMediator(facade)->PutOnTop();
 }
 
 void GiftBoxPanelMediator::SendChapterEndedCommand() { SendNotification(UnloadStoryAndGoToLobby, true); }

@@ -43,7 +43,8 @@ public:
 
     GiftBoxPanelMediator(Facade& facade, std::shared_ptr<GiftBoxPanel> panel);
 
-    void ShowAndPresentGift(int oldDiamonds, int newDiamonds) { view->FadeInAndOpenGiftBox(oldDiamonds, newDiamonds); }
+    /// The home button stays above the gift box.
+    void ShowAndPresentGift(int oldDiamonds, int newDiamonds);
 
 private:
     void OnInitialGiftboxAnimationCompleted();

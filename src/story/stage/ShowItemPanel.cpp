@@ -6,6 +6,8 @@
 #include "frame/common/Tolva.h"
 #include "frame/windows/AnimationSettings.h"
 #include "lobby/LobbyTopics.h"
+#include "lobby/localization/LocalizationExtensions.h"
+#include "lobby/localization/RTLTextExtension.h"
 #include "platform/tween/Tweens.h"
 #include "story/engine/StoryTopics.h"
 
@@ -26,13 +28,15 @@ ShowItemPanel::ShowItemPanel(Node node) : UIWindow(std::move(node)) {
 
 void ShowItemPanel::ShowItem(std::string_view itemName) {
     if (const auto item = FindChapterItem(Facade::GetInstance(), itemName))
-        ShowItem(*item);
+        ShowItem(*item, ToLocalized(fmt::format("#item_{}", itemName), Facade::GetInstance()));
     else
         Facade::GetInstance().SendNotification(ShowItemCompleted);
 }
 
-void ShowItemPanel::ShowItem(const ShowItemAsset& item) {
+void ShowItemPanel::ShowItem(const ShowItemAsset& item, std::string_view caption) {
     FadeIn(!item.fullscreen);
+    SetText(caption_, caption);
+    caption_.SetActive(!item.fullscreen && !caption.empty());
     content_.SetSprites(item.sprite, item.spriteAlpha);
     content_.SetPosition(item.fullscreen ? item.fullscreenPosition : Vec2{});
     itemBackgroundImage_.SetActive(!item.fullscreen);

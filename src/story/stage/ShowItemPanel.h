@@ -16,7 +16,8 @@ public:
 
     /// An unknown item is completed at once.
     void ShowItem(std::string_view itemName);
-    void ShowItem(const ShowItemAsset& item);
+    /// The caption names the item in the player's language, under a card; none is shown without a text.
+    void ShowItem(const ShowItemAsset& item, std::string_view caption = {});
     void ResetToFadeOutPosition();
 
 private:
@@ -30,6 +31,7 @@ private:
     const Node contensBackground_ = Find("card");
     const Node itemBackgroundImage_ = Find("cardFace");
     const ImageAlphaSplit content_ = Find<ImageAlphaSplit>("item");
+    const Text caption_ = Find<Text>("caption");
     const Button button_ = Find<Button>("continue");
     bool isShown_ = false;
 };

@@ -24,7 +24,10 @@ void ButtonController::SetChoice(const InkChoiceVO& choice, int index, Discount 
 }
 
 void ButtonController::SwitchPaymentLayout(Discount discountType) const {
-    node.Set("hasTicket", discountType.has_value());
+    // Indexed by `DiscountsProxy::DiscountType`: the player sees which of the three tickets is spent.
+    static constexpr std::array<const char*, 3> TicketIcons{"ticket-outfit", "ticket-hairstyle", "ticket"};
+    const auto type = discountType ? static_cast<std::size_t>(*discountType) : TicketIcons.size();
+    node.Set("ticketIcon", std::string(type < TicketIcons.size() ? TicketIcons.at(type) : ""));
 }
 
 StoryChoicePanel::StoryChoicePanel(Node node) : Component(node) {

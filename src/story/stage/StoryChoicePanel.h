@@ -17,7 +17,7 @@ public:
     using Component::Component;
 
     void SetChoice(const InkChoiceVO& choice, int index, Discount discountType);
-    /// Shows a ticket beside the price when one applies, else a diamond.
+    /// Shows the ticket of that type beside the price when one applies, else a diamond.
     void SwitchPaymentLayout(Discount discountType) const;
 
     const InkChoiceVO& linkedChoice() const { return linkedChoice_; }

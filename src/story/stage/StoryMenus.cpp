@@ -109,8 +109,11 @@ void StoryMenuHidingMediator::HideAllImmediatelyAfterLoading() {
     state_ = PanelState::NotInitialized;
 }
 
-void StoryMenuHidingMediator::HideUntilTheChapterIsLeft() {
-    SetPanelsActive(false, true);
+void StoryMenuHidingMediator::KeepOnlyTheHomeButton() {
+    GetStoryTopMenuPanelMediator(facade)->view->SetPanelActive(true, true);
+    GetCallAndClosetButtonsPanelMedator(facade)->SetActive(false, true);
+    GetSettingsButtonPanelMediator(facade)->view->SetPanelActive(false, true);
+    GetAdsButtonPanelMediator(facade)->view->SetActive(false, true);
     state_ = PanelState::NotInitialized;
 }
 

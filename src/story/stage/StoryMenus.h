@@ -64,8 +64,9 @@ public:
     void SetAllInactive();
     void SetAllInactiveInstant();
     void HideAllImmediatelyAfterLoading();
-    /// Slides the menus away for the rest of the chapter, as it ends: nothing but the gift box is left to answer.
-    void HideUntilTheChapterIsLeft();
+    /// As the chapter ends, slides the menus away for good, all but the home button: the player may leave during the
+    /// gift box, and the chapter counts as finished all the same.
+    void KeepOnlyTheHomeButton();
 
 private:
     void HandleTick();

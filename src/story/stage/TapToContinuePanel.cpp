@@ -28,7 +28,7 @@ void TapToContinuePanel::SetShowing(bool isShowing) {
 
 bool TapToContinuePanel::IsWaitingForTap() const {
     const auto blockedBy = GetStoryBlockedReasonOrNull(facade_);
-    return (!blockedBy || *blockedBy == ShowItemCmdDataVO::CmdName) && !facade_.HasProxy("ShopOpenedMetaProxy") &&
+    return (!blockedBy || *blockedBy == ShowItemCmdDataVO::CmdName) && !facade_.HasProxy(ShopOpenedMetaProxy::Name) &&
            !facade_.HasProxy("UserClosetIsOpenedMetaProxy");
 }
 

@@ -9,7 +9,7 @@ Item {
     Shading { objectName: "tapZone"; opacity: 0.6 }
     Item { id: fadeIn; objectName: "fadeIn"; anchors.centerIn: parent }
     Item { objectName: "fadeOut"; x: fadeIn.x; y: fadeIn.y + 260 }
-    Item { id: buttonIn; objectName: "buttonIn"; x: fadeIn.x; y: fadeIn.y + 372 }
+    Item { id: buttonIn; objectName: "buttonIn"; x: fadeIn.x; y: fadeIn.y + 470 }
     Item { objectName: "buttonOut"; x: fadeIn.x; y: panel.height + 60 }
     Item {
         objectName: "card"
@@ -27,6 +27,13 @@ Item {
             Picture { anchors { fill: parent; margins: 20 } source: "rays"; opacity: 0.5 }
         }
         Picture { objectName: "item" }
+        Heading {
+            objectName: "caption"
+            y: parent.height + 30
+            width: parent.width
+            fontSize: Theme.headingSize
+            color: Theme.gold
+        }
     }
     PrimaryButton { objectName: "continue"; width: 400; key: "#story_continue" }
 }

@@ -18,8 +18,10 @@ protected:
     /// A constant level for 25 seconds, which no music or ringtone can be mistaken for.
     void LoadRecording() {
         std::vector<std::int16_t> level(std::size_t{25} * 2 * AudioOutput::Frequency, 16384);
-        facade.Register<LoadedAudioCallsProxy>()->AddAudioClipName(
-            std::make_shared<AudioClip>("hello", 2, AudioOutput::Frequency, std::move(level)), "hello");
+        const auto calls = facade.Register<LoadedAudioCallsProxy>();
+        calls->AddAudioClipName(std::make_shared<AudioClip>("hello", 2, AudioOutput::Frequency, std::move(level)),
+                                "hello");
+        calls->AddCaptions({{{1, "Hello?"}, {12, "Goodbye."}}}, "hello");
     }
     void Ring() { Play("read\nwait 1.2"); }
     float musicVolume() const { return GetMusicPlayerMediator(facade)->player->audioSource().volume(); }
@@ -35,22 +37,28 @@ protected:
     }
 };
 
-TEST_F(Call, RingsThenPlaysAndIsPaidForOnce) {
+TEST_F(Call, RingsThenPlaysWithWhatIsSaidAndIsPaidForOnce) {
     LoadRecording();
     const auto& events = Record(AnalyticsVoiceline);
     Ring();
     EXPECT_EQ(musicVolume(), 0);
     EXPECT_EQ(Heard(), "tune");
-    Play("tap UIAudioCallWindow/accept\ntap 550 1150");
+    Play("tap UIAudioCallWindow/accept\ntap 550 1150\nexpect UIAudioCallWindow/caption =");
     EXPECT_EQ(Heard(), "call");
     EXPECT_EQ(diamonds(), 85);
-    Play("until UIAudioCallWindow/repeatIcon\ntap UIAudioCallWindow/reject\npoke UIAudioCallWindow/reject\nback");
-    Play("wait 3\nexpect UIStory/message Over.");
+    Play("until UIAudioCallWindow/caption =Hello?\nlegible\nuntil UIAudioCallWindow/caption =Goodbye.");
+    // Once the voice stops, the story goes on by itself.
+    Play("until UIAudioCallWindow/repeatIcon\ngone UIAudioCallWindow\nuntil UIStory/message Over.\nwait 2");
     EXPECT_EQ(musicVolume(), 1);
 
     Ring();
-    Play("absent UIAudioCallWindow/price\ntap UIAudioCallWindow/accept\nexpect UIAudioCallWindow/currentTime =00:00");
+    Play(R"(absent UIAudioCallWindow/price
+            tap UIAudioCallWindow/accept
+            expect UIAudioCallWindow/currentTime =00:00
+            tap UIAudioCallWindow/tenForward
+            expect UIAudioCallWindow/caption =Hello?)");
     EXPECT_EQ(Heard(), "call");
+    Play("tap UIAudioCallWindow/reject\npoke UIAudioCallWindow/reject\nback\nwait 3\nexpect UIStory/message Over.");
     EXPECT_EQ(diamonds(), 85);
     EXPECT_THAT(events, ElementsAre(Field(&AnalyticsVoicelineVO::eventName, "Voiceline_buy"),
                                     Field(&AnalyticsVoicelineVO::eventName, "Voiceline_played")));

@@ -77,8 +77,10 @@ TEST_F(Closet, ATicketPaysInPlaceOfDiamonds) {
             wait 0.5
             legible
             tap UILookCloset/ticketsTooltip/background
-            gone UILookCloset/ticketsTooltip/outfitTickets
-            tap UILookCloset/buy
+            gone UILookCloset/ticketsTooltip/outfitTickets)");
+    const Node buy = GetLookClosetWindowMediator(facade)->window->node.Find("buy");
+    EXPECT_EQ(buy.Find("currencyIcon").GetText("source"), "ticket-outfit");
+    Play(R"(tap UILookCloset/buy
             until UIStory/message ch1_velvet)");
     EXPECT_EQ(diamonds(), 100);
     EXPECT_EQ(GetEventTicketProxy(facade)->GetTotalTickets(), 1);

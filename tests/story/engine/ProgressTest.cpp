@@ -1,6 +1,8 @@
+#include "shop/ads/RewardedAdsProxy.h"
 #include "story/audio/AudioMediators.h"
 #include "story/engine/BookProgressUtility.h"
 #include "story/engine/ChapterTest.h"
+#include "story/stage/ShowItemPanel.h"
 
 namespace moonvale::test {
 namespace {
@@ -50,14 +52,31 @@ TEST_F(Progress, AFinishedChapterMovesTheBookOnAndHandsItsVariablesOver) {
     EXPECT_EQ(diamonds(), 101);
     facade.SendNotification(SaveChapterProgress);
     EXPECT_FALSE(BookProgressUtility::GetStoryStateFor(Book));
-    facade.SendNotification(UnloadStoryAndGoToLobby, true);
-    Play("until UIBookPreviewWindow/progressText Chapter 2\ngone UISplashLoadingScreen");
+    // Home during the gift box leaves a finished chapter.
+    const auto& left = Record(UnloadStoryAndGoToLobby);
+    Play("tap UIStoryTopMenu/button\nuntil UIBookPreviewWindow/progressText Chapter 2\ngone UISplashLoadingScreen");
+    EXPECT_THAT(left, testing::ElementsAre(true));
+    EXPECT_FALSE(facade.HasMediator(ShowItemPanelMediator::Name)) << "the chapter's windows go with it";
 
     const auto player = BookProgressUtility::GetPlayerOverallDataFor(Book).value();
     EXPECT_EQ(player.lastChapterOutfit, "ch1_travel");
     EXPECT_EQ(player.chapterResetVariablesMapping.at("trust"), "1");
 
     Play("tap UIBookPreviewWindow/playAnewButton\nread\ntap UIStory/choice1\nread Trust 2, key, true.\nnoerrors");
+}
+
+TEST_F(Progress, AVideoWhoseRewardHadNotFadedInWhenTheChapterWasLeftLeavesTheNextOneFree) {
+    Begin("counting");
+    Play("read");
+    const auto ads = GetRewardedAdsProxy(facade);
+    int granted = 0;
+    ads->Show(4, "DailyAds", [&] { ++granted; });
+    facade.SendNotification(UnloadStoryAndGoToLobby, false);
+    Play("until UIBookPreviewWindow\ngone UISplashLoadingScreen");
+    EXPECT_FALSE(ads->adInProgress());
+    ads->Show(4, "DailyAds", [&] { ++granted; });
+    Play("until AdPlaceholder/finish\ntap AdPlaceholder/finish\ngone UIRewardAnimation\nnoerrors");
+    EXPECT_EQ(granted, 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "backend/content/ChapterAssetsLoader.h"
+#include "cloudsave/ServerProfileHelperProxy.h"
 #include "frame/hub/StoryBlocking.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "story/economy/EventTicketProxy.h"
@@ -33,6 +34,16 @@ TEST_F(Runner, RunsEachLineOnceAndKeepsChoicesUntilOneIsTaken) {
     Play("expect UIStory/message Three.");
 }
 
+TEST_F(Runner, ClosingTheCardGoesOnWithTheStoryWhateverElseHoldsIt) {
+    Begin("card");
+    Play("read\nuntil UICardWindow/skip\nwait 0.5");
+    // Any hold at that moment, such as the shop, would swallow a step taken through the usual test.
+    facade.Register<ShopOpenedMetaProxy>();
+    Play("tap UICardWindow/skip\ngone UICardWindow");
+    facade.RemoveProxy(ShopOpenedMetaProxy::Name);
+    Play("until UIStory/message Kept it.");
+}
+
 TEST_F(Runner, AChoiceIsPaidOnceByTicketOrDiamondsOrStaysOnOffer) {
     Begin("prices");
     const auto& requested = Record(AnalyticsDiamondsRequestedOnChoice);
@@ -53,6 +64,7 @@ TEST_F(Runner, AChoiceIsPaidOnceByTicketOrDiamondsOrStaysOnOffer) {
     for (const int index : {1, 1, 0})
         facade.SendNotification(ChoiceSelected, offered[index]);
     EXPECT_EQ(diamonds(), 401);
+    EXPECT_TRUE(GetServerProfileHelperProxy(facade)->isSyncRequestImportant);
     EXPECT_EQ(chosen.size(), 1u);
     EXPECT_THAT(GetSimpleExclusivesStorageProxy(facade)->data.simpleExclusivesPurchasedBookIds, ElementsAre(Book));
 
@@ -101,13 +113,14 @@ TEST_F(Runner, ANameIsShownAsTypedAndKept) {
     Begin("names");
     const auto& entered = Record(InputCompleted);
     Play(
-        "until UINameInput/inputField Anna\nwait 0.5\ntype [b]<i>CMD and more\nlegible\nenter\nenter\nuntil "
-        "UIStory/message I am");
+        "until UINameInput/inputField Anna\nwait 0.5\nexpect UINameInput/length =4/13\ntype [b]<i>CMD and more\n"
+        "expect UINameInput/length =13/13\nlegible\nenter\nenter\nuntil UIStory/message I am");
     Play("expect UIStory/message I am Anna[b]<i>CMD.\nexpect UIStory/name =ANNA[B]<I>CMD");
 
     Play(
-        "read\nuntil UINameInput/caption rival\nwait 0.5\nenter\nwait 1\ntype 007\ntap UINameInput/confirm\nuntil "
-        "UIStory/message Beware");
+        "read\nuntil UINameInput/caption rival\nwait 0.5\nenter\nwait 1\ntype    007\nexpect UINameInput/inputField "
+        "=007\n"
+        "expect UINameInput/length =3/13\ntap UINameInput/confirm\nuntil UIStory/message Beware");
     EXPECT_THAT(entered, ElementsAre("Anna[b]<i>CMD", "007"));
 
     // Starting over takes the names from the player's record alone.

@@ -81,7 +81,8 @@ void Driver::AddInputVerbs() {
         const auto from = ReadPoint(words);
         Drag(from, ReadPoint(words));
     });
-    AddVerb("type TEXT", "types into the field that has the focus", [this](auto& text) { window_.Type(text); });
+    AddVerb("type TEXT", "types into the field that has the focus, with any blanks after the first",
+            [this](auto& text) { window_.Type(text); });
     AddVerb("enter", "the enter key", [this](auto&) { window_.PressEnter(); });
     AddVerb("back", "the back action", [this](auto&) {
         window_.PressBack();
@@ -181,7 +182,8 @@ void Driver::RunLine(const std::string& line) {
     const auto [verb, arguments] = SplitFirstWord(line);
     const auto entry = verbs_.find(verb);
     Require(entry != verbs_.end(), "unknown verb");
-    entry->second.verb(arguments);
+    // What a player types may begin with blanks.
+    entry->second.verb(verb == "type" ? line.substr(std::min(line.size(), verb.size() + 1)) : arguments);
     ThrowIfAnythingWasUncaught();
 }
 

@@ -92,15 +92,17 @@ std::vector<Node> Tappable() {
                         [](const Node& node) { return HeadlessWindow::CatchesTaps(node) && ReachablePoint(node); });
 }
 
+std::vector<Node> VisibleLabels() { return VisibleWhere(Scene::canvas(), HeadlessWindow::IsLabel); }
+
 std::vector<Node> BadLabels() {
-    return VisibleWhere(Scene::canvas(), [](const Node& node) {
-        if (!HeadlessWindow::IsLabel(node))
-            return false;
+    auto labels = VisibleLabels();
+    std::erase_if(labels, [](const Node& node) {
         const Text label(node);
         const auto text = label.text();
-        return label.overflows() ||
-               (text.size() > 1 && text[0] == '#' && std::islower(static_cast<unsigned char>(text[1])));
+        return !label.overflows() &&
+               !(text.size() > 1 && text[0] == '#' && std::islower(static_cast<unsigned char>(text[1])));
     });
+    return labels;
 }
 
 std::string Tree() {

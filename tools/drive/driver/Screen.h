@@ -24,6 +24,9 @@ std::optional<Vec2> ReachablePoint(const Node& node);
 /// Everything that a tap can reach now.
 std::vector<Node> Tappable();
 
+/// The labels that show, in drawing order.
+std::vector<Node> VisibleLabels();
+
 /// The labels whose text is cut off or is a raw key.
 std::vector<Node> BadLabels();
 

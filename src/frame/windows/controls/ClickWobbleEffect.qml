@@ -6,9 +6,13 @@ TapArea {
     // Set by a `SimplePointerUpDownRelay`.
     property bool isPressRelayed: false
 
-    scale: pressed || isPressRelayed ? 0.96 : 1
+    scale: pressed || isPressRelayed ? Theme.buttonPressScale : 1
 
     Behavior on scale {
-        NumberAnimation { duration: 200; easing.type: Easing.OutBack; easing.overshoot: 2 }
+        NumberAnimation {
+            duration: Theme.buttonScaleDuration * 1000
+            easing.type: Easing.OutBack
+            easing.overshoot: Theme.buttonEaseValue
+        }
     }
 }

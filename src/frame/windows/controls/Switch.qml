@@ -28,7 +28,7 @@ TapArea {
             radius: width / 2
             color: control.checked ? Theme.text : Theme.mutedText
 
-            Behavior on x { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
+            Behavior on x { NumberAnimation { duration: Theme.swichDuration * 1000; easing.type: Easing.OutQuad } }
         }
     }
 }

@@ -47,7 +47,11 @@ void CommonMessagePanelMediator::SetActive(bool useAnimation, Callback onComplet
         window->closableWindow.FadeIn(std::move(onComplete));
     else
         window->closableWindow.FadeInWithoutAnimation(onComplete);
-    GetCurrentClosableWindowStackProxy(facade)->AddMediatorToStack(*this);
+    // Shown again while windows above it are open, it comes to the top of the stack once, as it does on screen.
+    const auto stack = GetCurrentClosableWindowStackProxy(facade);
+    if (!stack->IsTop(*this))
+        stack->RemoveWindowFromStack(*this);
+    stack->AddMediatorToStack(*this);
     PutOnTop();
 }
 
@@ -64,8 +68,9 @@ void CommonMessagePanelMediator::SetCloseButtonVisible(bool isVisible) {
 void CommonMessagePanelMediator::CloseButtonPressed() {
     forceClose_ = true;
     SetCloseButtonVisible(false);
-    if (const auto top = GetCurrentClosableWindowStackProxy(facade)->PopAndReturnTopWindow())
-        top->Close();
+    // The button belongs to this panel: it closes the panel even when another window was shown above it.
+    GetCurrentClosableWindowStackProxy(facade)->RemoveWindowFromStack(*this);
+    Close();
 }
 
 void CommonMessagePanelMediator::CloseIfActive() {

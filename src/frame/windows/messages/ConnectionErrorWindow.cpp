@@ -31,6 +31,12 @@ void ConnectionErrorWindowMediator::Show(bool isSsl, Callback onReload) {
             ToLocalized(isSsl ? "#server_ssl_connection_issues_message" : "#connection_lost_desc", facade));
     onReload_ = std::move(onReload);
     window->FadeIn();
+    GetCurrentClosableWindowStackProxy(facade)->HoldBackAction(*this);
+}
+
+void ConnectionErrorWindowMediator::Close(Callback onComplete) {
+    GetCurrentClosableWindowStackProxy(facade)->ReleaseBackAction(*this);
+    window->closableWindow.FadeOut(false, std::move(onComplete));
 }
 
 void ConnectionErrorWindowMediator::Reload() {

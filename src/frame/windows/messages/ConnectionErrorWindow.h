@@ -28,7 +28,7 @@ public:
 
     void Show(bool isSsl, Callback onReload);
     void Reload();
-    void Close(Callback onComplete = {}) override { window->closableWindow.FadeOut(false, std::move(onComplete)); }
+    void Close(Callback onComplete = {}) override;
 
 private:
     Callback onReload_;

@@ -25,6 +25,7 @@ void CustomMessageWindowMediator::ShowMessage(std::string_view message, std::str
     window->negativeButton.SetActive(canCloseAsNegative);
     window->closableWindow.FadeIn();
     window->PutOnTop();
+    GetCurrentClosableWindowStackProxy(facade)->HoldBackAction(*this);
 }
 
 void CustomMessageWindowMediator::ShowLocalizedMessage(std::string_view messageKey, std::string_view positiveKey,
@@ -37,6 +38,11 @@ void CustomMessageWindowMediator::ShowLocalizedMessage(std::string_view messageK
 std::string CustomMessageWindowMediator::GetInfoAboutDevice() {
     return fmt::format("Time: {}, Platform: {}, Version: {} \n {}", Device::Now().Format("dd.MM.yyyy HH:mm:ss"),
                        Device::platformName(), Device::applicationVersion(), Device::uniqueIdentifier());
+}
+
+void CustomMessageWindowMediator::ForceHideWindow() {
+    GetCurrentClosableWindowStackProxy(facade)->ReleaseBackAction(*this);
+    window->closableWindow.FadeOut();
 }
 
 void CustomMessageWindowMediator::CloseAsPositive() {

@@ -36,7 +36,7 @@ public:
     void CloseAsNegative();
     void Close(Callback /*onComplete*/ = {}) override { CloseAsNegative(); }
     /// Without an answer.
-    void ForceHideWindow() const { window->closableWindow.FadeOut(); }
+    void ForceHideWindow();
 
 private:
     CloseAction closeAction_;

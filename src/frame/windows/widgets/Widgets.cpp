@@ -28,6 +28,14 @@ InputFieldIndicator::InputFieldIndicator(Node node, InputField inputField, std::
     Listen(inputField_.edited(), [this](const std::string& text) { show_(!text.empty()); });
 }
 
+InputFieldTextSaver::InputFieldTextSaver(Node field) : Component(std::move(field)) {
+    Listen(InputField(node).edited(), [this](const std::string& text) {
+        if (!Device::hasOnScreenKeyboard() || Device::isOnScreenKeyboardVisible() || text == currentValue_)
+            currentValue_ = text;
+    });
+    Listen(InputField(node).editingEnded(), [this] { InputField(node).SetText(currentValue_); });
+}
+
 SetSpriteBasedOnInputField::SetSpriteBasedOnInputField(Node targetImage, InputField inputField, Sprite disabledSprite,
                                                        Sprite enabledSprite)
     : InputFieldIndicator(targetImage, std::move(inputField), [=](bool hasText) {
@@ -56,6 +64,20 @@ void TabView::SwitchPanel(bool isOn) const {
         parts_.toggleSlave.SetIsOn(!isOn);
         parts_.toggleSlave.toggled().Emit(!isOn);
     }
+}
+
+UIShaderPropertyModifier::UIShaderPropertyModifier(Node graphic, std::string propertyName)
+    : Component(std::move(graphic)),
+      propertyName_(std::move(propertyName)),
+      baseValue_(node.GetNumber(propertyName_.c_str())),
+      propertyValue_(baseValue_) {}
+
+void UIShaderPropertyModifier::SetPropertyValue(float value) {
+    if (value == propertyValue_)
+        return;
+    propertyValue_ = value;
+    if (node.active())
+        node.Set(propertyName_.c_str(), propertyValue_);
 }
 
 Node PassEvent(const Node& parent, Vec2 point) {

@@ -97,3 +97,9 @@ Wren: Listen.
 CMD AudioCall Bundle hello CharacterName Wren PriceTier 1
 Wren: Over.
 -> calling
+
+=== card
+Wren: Look at this.
+CMD ShowCard first_night
+Wren: Kept it.
+-> END
