@@ -187,5 +187,24 @@ TEST_F(Packages, NoNameOrHashLeadsOutOfItsFolder) {
     EXPECT_FALSE(PackageCache().Store({"a", "/../../../escape"}, bytes));
 }
 
+TEST(PackageArchive, RefusesToUnpackBeyondItsBoundOrItsHeader) {
+    // Its index counts too.
+    const std::size_t half = PackageArchive::MaxUnpackedBytes / 2 - 1000;
+    EXPECT_EQ(PackageArchive::Read(PackageArchive::Write({{"a", "text", std::string(half, ' ')},
+                                                          {"b", "text", std::string(half, ' ')}}))
+                  .size(),
+              2);
+    const std::string bomb = PackageArchive::Write({{"a", "text", std::string(100 << 20, ' ')}});
+    EXPECT_LT(bomb.size(), 200 << 10);
+    EXPECT_THROW(PackageArchive::Read(bomb), DamagedPackage);
+
+    // The asset's header in the central directory claims more than the entry holds.
+    std::string lying = PackageArchive::Write({{"a", "text", std::string(1000, ' ')}});
+    const std::size_t central = lying.rfind("PK\x01\x02");
+    ASSERT_NE(central, std::string::npos);
+    lying.replace(central + 24, 4, "\x00\x00\x00\x03");
+    EXPECT_THROW(PackageArchive::Read(lying), DamagedPackage);
+}
+
 }  // namespace
 }  // namespace moonvale::test

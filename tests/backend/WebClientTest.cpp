@@ -183,7 +183,8 @@ TEST_F(WebClient, AFormCallGivesItsRecordOrSaysWhatWentWrong) {
 
     services().faults().Clear();
     Inject("html");
-    EXPECT_THROW(asResult(), JsonSyntaxError);
+    EXPECT_EQ(asResult().errorCode(), "Parsing error");
+    EXPECT_THAT(TakeLog(LogLevel::Warning), Contains(HasSubstr("The answer is not JSON: <html>")));
     const auto misfit = Await(ServerClient::Get().PostFormDataAndReturnAsResult<std::vector<int>>(url, form));
     EXPECT_EQ(misfit.errorCode(), "Parsing error");
     EXPECT_THAT(misfit.error->debugMessage, StartsWith("Error when parsing response: {"));

@@ -3,6 +3,7 @@
 #include "cloudsave/DeviceUtility.h"
 #include "cloudsave/ServerProfileHelperProxy.h"
 #include "cloudsave/UIStateConflict.h"
+#include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
 #include "platform/device/Files.h"
 #include "platform/packages/PackageArchive.h"
 
@@ -239,6 +240,23 @@ TEST_F(StartupSynchronization, AnUnreadableStateChangesNothingAndTheGameGoesOn) 
     EXPECT_EQ(Place(), "far");
     EXPECT_EQ(Diamonds(), diamonds);
     EXPECT_THAT(TakeLog(LogLevel::Warning), testing::Contains(HasSubstr("Progress is not synchronized correctly!")));
+}
+
+TEST_F(StartupSynchronization, AnErrorPageForAnAnswerLeavesTheDevicesProgressAndTheLobbyOpens) {
+    Start("phone");
+    ReadAndUpload("far", 50);
+    const int diamonds = Diamonds();
+    Inject("html /sync/ always");
+    LaunchOn("phone");
+    EXPECT_TRUE(driver.WaitFor(
+        [&] {
+            const auto splash = GetCurrentSplashLoadingProgressProxy.IfRegistered(facade);
+            return splash && splash->data.areLobbyBooksLoaded;
+        },
+        120));
+    EXPECT_EQ(Place(), "far");
+    EXPECT_EQ(Diamonds(), diamonds);
+    EXPECT_THAT(TakeLog(LogLevel::Error), Not(Contains(HasSubstr("Error loading lobby"))));
 }
 
 TEST_F(StartupSynchronization, WithoutTheListOfBooksNoFullStateTravels) {

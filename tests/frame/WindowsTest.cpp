@@ -41,7 +41,7 @@ TEST_F(Windows, StackAndCloseFromTheTopWhileTimeStandsStill) {
     Load<CommonMessagePanelMediator>()->ShowClosableLocalizedMessage("#connection_lost_desc", Note('s'), Note('c'));
     Play(R"(back
             wait 0.5
-            expect UICommonMessagePanel/message reach the library
+            expect UICommonMessagePanel/message could not be loaded
             legible
             still
             tap UICommonMessagePanel/panel

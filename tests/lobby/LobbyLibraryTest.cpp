@@ -29,6 +29,17 @@ TEST_F(LobbyLibrary, MergesTheListsAndReadsReleasedAndAnnouncedChapters) {
     EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre("[Tolva] Duplicated book manifest a1"));
 }
 
+TEST_F(LobbyLibrary, ReadsNoMoreChaptersThanABookCanHave) {
+    const AssetBundle package("lobby_book_lists/en", {TextAsset("book_list.json", R"({"books":[
+            {"bookId":"a","bookInSeries":1,"availableChapters":2147483647,"isFullyReleased":true},
+            {"bookId":"b","bookInSeries":1,"availableChapters":2147483647}]})")});
+    const auto list = MergeBookListManifestsFromLobbyBundle(package, "en");
+    for (const auto& book : list.books)
+        EXPECT_EQ(book.availableChapters, LocalizedBookManifest::MaxChapters);
+    EXPECT_TRUE(ReadLobbyChapters(package, list).infos.empty());
+    EXPECT_EQ(TakeLog(LogLevel::Warning).size(), 2 + 2 * LocalizedBookManifest::MaxChapters + 1);
+}
+
 TEST_F(LobbyLibrary, BringsProgressOntoAReleasedChapter) {
     struct Case {
         int chapter;

@@ -9,6 +9,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/sdk/LocalPublisherSdk.h"
 #include "story/economy/EventTicketProxy.h"
+#include "story/economy/KeysCommands.h"
 #include "story/economy/PlayerMonetaryDataProxy.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "story/engine/BookProgressUtility.h"
@@ -236,6 +237,40 @@ TEST_F(Lobby, APendingBookOpensItsPreviewOrElseTheLobby) {
     facade.Register<PendingBookPreviewProxy>("unknown1");
     restartWith(std::nullopt);
     Play("expect UILobby/hs1");
+}
+
+TEST_F(Lobby, TheChapterRetryReadsTheBookListAgain) {
+    OpenLobby();
+    // As if the list named a package that the server has since taken back.
+    Book()->chapterManifest->musicTracks.push_back("withdrawn");
+    const auto& keys = GetPlayerMonetaryDataProxy(facade)->data.keys;
+    const int keysBefore = keys;
+    Play(R"(tap UILobby/hs1
+            tap UIBookPreviewWindow/playAnewButton
+            until UIConnectionErrorWindow/reload
+            tap UIConnectionErrorWindow/reload
+            until UIStory/message
+            gone UISplashLoadingScreen)");
+    EXPECT_EQ(keys, keysBefore);
+    EXPECT_THAT(TakeLog(LogLevel::Error), testing::Contains(testing::HasSubstr("Error loading chapter")));
+}
+
+TEST_F(Lobby, AChapterRetryWithoutAChapterReloadsTheLobby) {
+    OpenLobby();
+    const int& startups = Count(Startup);
+    facade.SendNotification(ReloadBundlesAndOpenCurrentChapter);
+    Play("until UISplashLoadingScreen\nuntil UILobby/hs1\ngone UISplashLoadingScreen");
+    EXPECT_EQ(startups, 1);
+}
+
+TEST_F(Lobby, AFailureWhileTheLobbyCompletesIsReportedAndTheRestStillRuns) {
+    Launch();
+    facade.view().RegisterObserver(CheckIfKeysRestored.name,
+                                   {[](const Notification&) { throw std::runtime_error("out of order"); }, this});
+    const int& covers = Count(LoadBookCovers);
+    Play("until UILobby/hs1\ngone UISplashLoadingScreen\nabsent UIConnectionErrorWindow");
+    EXPECT_EQ(covers, 1);
+    EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(testing::HasSubstr("the key restoration failed: out of order")));
 }
 
 TEST_F(Lobby, TheLanguageFollowsTheChoiceTheLastRunAndTheDevice) {

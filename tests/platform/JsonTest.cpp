@@ -1,6 +1,9 @@
 #include "platform/json/Json.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <chrono>
 
 #include "frame/common/Version.h"
 #include "platform/json/RecordRef.h"
@@ -48,6 +51,38 @@ TEST(Json, IgnoresUnknownKeysAndTellsBadTextFromBadShape) {
         EXPECT_THROW(FromJsonText<Sample>(text), JsonSyntaxError) << text;
     for (const auto* text : {"[]", R"({"keys":"abc"})", R"({"keys":1.5})", R"({"keys":3000000000})", R"({"flags":{}})"})
         EXPECT_THROW(FromJsonText<Sample>(text), JsonShapeError) << text;
+}
+
+TEST(Json, AnObjectOfManyKeysKeepsItsOrderAndFindsEachKey) {
+    std::string text = "{";
+    constexpr int Keys = 200'000;
+    for (int key = Keys; key > 0; --key)
+        text += fmt::format(R"("k{}":{},)", key, key);
+    text += R"("k7":"again"})";
+    const auto started = std::chrono::steady_clock::now();
+    Json json = ParseJson(text);
+    // Only against a hang: a look-up that grew with the object took minutes here.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+
+    ASSERT_EQ(json.size(), Keys);
+    EXPECT_EQ(json.begin().key(), "k200000");
+    EXPECT_EQ(json["k7"], "again");
+    EXPECT_EQ(json.at("k123456"), 123456);
+    EXPECT_FALSE(json.contains("k0"));
+    json.erase("k200000");
+    json["k0"] = 0;
+    EXPECT_EQ(json.begin().key(), "k199999");
+    EXPECT_EQ((--json.end()).key(), "k0");
+    EXPECT_EQ(json.at("k199999"), 199999);
+    EXPECT_EQ(DumpJson(ParseJson(R"({"b":1,"a":2,"b":3})")), R"({"b":3,"a":2})");
+}
+
+TEST(Json, RefusesNestingDeeperThanAnyRecord) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_EQ(ParseJson(nested(MaxJsonDepth)).size(), 1);
+    EXPECT_EQ(ParseJson(R"(["[[[[", "\"[[["])").size(), 2);
+    for (const std::string& text : {nested(MaxJsonDepth + 1), std::string(10 << 20, '[')})
+        EXPECT_THROW(ParseJson(text), JsonSyntaxError);
 }
 
 TEST(RecordRef, ReadsAndWritesMarkedFieldsAsText) {

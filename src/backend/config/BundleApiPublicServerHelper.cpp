@@ -4,6 +4,7 @@
 
 #include "backend/net/WebClient.h"
 #include "platform/Log.h"
+#include "platform/http/HttpRequest.h"
 
 namespace moonvale {
 namespace {
@@ -19,6 +20,7 @@ MultipartFormDataContent FormFor(const ConfigServerDataProxy& configProxy) {
 
 void BundleApiPublicServerHelper::Configure(std::vector<std::string> configServers) {
     roots = std::move(configServers);
+    HttpRequest::TrustServers(roots);
     changedBundlesUrl.clear();
 }
 
@@ -52,7 +54,15 @@ Task<ConfigServerData> BundleApiPublicServerHelper::GetConfig(std::string target
 Task<std::optional<ConfigServerData>> BundleApiPublicServerHelper::TryGetConfig(std::string uri) {
     try {
         const std::string text = co_await ServerClient::Get().GetStringAsync(uri, true);
-        co_return FromJsonText<std::optional<ConfigServerData>>(text);
+        auto document = FromJsonText<std::optional<ConfigServerData>>(text);
+        // Kept for the whole process, a document without them would leave the game with nowhere to go.
+        if (document && (document->bundleApiServer.empty() || document->bundleCloudRoot.empty()))
+            throw std::runtime_error("The document names no package service or content server");
+        if (document)
+            HttpRequest::TrustServers({document->bundleApiServer, document->bundleCloudRoot,
+                                       document->bundleCloudRootAlt, document->promoApiServer, document->syncApiServer,
+                                       document->wbcApiServer, document->testerLogServer});
+        co_return document;
     } catch (const std::exception& failure) {
         EngineLog::Warning(
             fmt::format("Caught exception while trying to get server config from uri {}\n{}", uri, failure.what()));

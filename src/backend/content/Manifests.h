@@ -11,6 +11,9 @@ namespace moonvale {
 
 /// One book of the lobby list, in the current language.
 struct LocalizedBookManifest {
+    /// More than any book has; a list that claims more is read as this many.
+    static constexpr int MaxChapters = 999;
+
     /// The series, such as "hs".
     std::string bookId;
     int bookInSeries = 0;

@@ -14,7 +14,14 @@ std::shared_ptr<IWebClient> client;
 std::optional<KelServerError> IWebClient::ReadAnswer(const HttpState& state,
                                                      const std::function<void(const Json&)>& read) {
     const int httpCode = static_cast<int>(state.responseCode);
-    const Json json = state.body.empty() || state.isNetworkError ? Json() : ParseJson(state.body);
+    Json json;
+    try {
+        json = state.body.empty() || state.isNetworkError ? Json() : ParseJson(state.body);
+    } catch (const JsonSyntaxError& failure) {
+        // Such as the error page of something between the game and its server.
+        Tolva::LogWarning("The answer is not JSON: " + state.body.substr(0, 200));
+        return KelServerError{.httpCode = httpCode, .code = "Parsing error", .debugMessage = failure.what()};
+    }
     if (json.is_null())
         return KelServerError{httpCode, state.isSuccess() ? "Empty response" : state.error};
     try {

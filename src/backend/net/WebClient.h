@@ -52,7 +52,7 @@ public:
         co_return FromJson<T>(answer);
     }
 
-    /// A failure is a result; only "No internet" and a body that is not JSON throw.
+    /// A failure is a result, also an answer that is not JSON; only "No internet" throws.
     template <class T>
     Task<KelRequestResult<T>> PostFormDataAndReturnAsResult(std::string requestUrl,
                                                             MultipartFormDataContent requestContent) {

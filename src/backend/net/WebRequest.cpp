@@ -29,7 +29,9 @@ public:
     enum class Source { Network, File };
 
     PackageRequest(Source source, std::string url, CachedAssetBundle version)
-        : source_(source), http_(Method::Get, std::move(url)), version_(std::move(version)) {}
+        : source_(source),
+          http_(Method::Get, std::move(url), {}, PackageArchive::MaxUnpackedBytes),
+          version_(std::move(version)) {}
 
     const std::string& url() const override { return http_.url(); }
     /// A finished download is not done until it has been checked.

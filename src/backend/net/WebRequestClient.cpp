@@ -179,7 +179,7 @@ Task<bool> WebRequestClient::Probe() {
 bool WebRequestClient::IsRequestShouldBeRepeated(const WebRequestResult& result) {
     if (result.isHttpError)
         return (result.responseCode >= 500 && result.responseCode <= 599) || result.responseCode == 408;
-    return result.isNetworkError && !result.isAborted();
+    return result.isNetworkError && !result.isAborted() && !result.Request->state().isRefused();
 }
 
 void WebRequestClient::ExceptionIfNotSuccess(const WebRequestResult& result) {

@@ -1,5 +1,7 @@
 #include "lobby/books/InitializeAndLoadLobbyCommand.h"
 
+#include <fmt/format.h>
+
 #include "backend/content/LoadedContentProxies.h"
 #include "backend/content/LoadingProgressTrackerProxy.h"
 #include "backend/content/PackageNames.h"
@@ -65,10 +67,7 @@ Task<> InitializeAndLoadLobbyCommand::FinishLobbyLoadingAfterDeviceIdIsSet() {
         // The save service may have replaced the progress files.
         UpdateBooksProgress();
         CompleteBooksLoading();
-        GetInterstitialAdsProxy(facade)->RefreshInterstitialConfig();
-        GetInterstitialAdsProxy(facade)->LoadInterstitialIfNeeded();
         CompleteLoading();
-        SendNotification(LoadBookCovers);
     } catch (const std::exception&) {
         CommonExceptionHandler(std::current_exception());
     }
@@ -153,13 +152,29 @@ void InitializeAndLoadLobbyCommand::CompleteBooksLoading() const {
 }
 
 void InitializeAndLoadLobbyCommand::CompleteLoading() const {
-    GetKeysRestorationProxy(facade)->SetAsInitialized();
-    GetTopMenuPanelMediator(facade)->CheckMonetaryData(false);
-    GetCurrentSplashLoadingProgressProxy(facade)->SetLobbyBookArtsLoaded(true);
-    GetAchievementsProxy(facade)->CheckFullCardsCollection();
-    GetAchievementsProxy(facade)->AddRetroactiveAchievements();
-    SendNotification(CheckIfKeysRestored);
-    SendNotification(RegisterOneSecondPassedCallback);
+    // The lobby stands by now: a step that fails is reported, and the others still run.
+    const auto step = [](std::string_view name, const std::function<void()>& run) {
+        try {
+            run();
+        } catch (const std::exception& failure) {
+            Tolva::LogError(fmt::format("Completing the lobby, {} failed: {}", name, failure.what()));
+            CrashReporter::LogException(failure);
+        }
+    };
+    step("the interstitial", [this] {
+        GetInterstitialAdsProxy(facade)->RefreshInterstitialConfig();
+        GetInterstitialAdsProxy(facade)->LoadInterstitialIfNeeded();
+    });
+    step("the keys", [this] { GetKeysRestorationProxy(facade)->SetAsInitialized(); });
+    step("the top menu", [this] { GetTopMenuPanelMediator(facade)->CheckMonetaryData(false); });
+    step("the splash", [this] { GetCurrentSplashLoadingProgressProxy(facade)->SetLobbyBookArtsLoaded(true); });
+    step("the achievements", [this] {
+        GetAchievementsProxy(facade)->CheckFullCardsCollection();
+        GetAchievementsProxy(facade)->AddRetroactiveAchievements();
+    });
+    step("the key restoration", [this] { SendNotification(CheckIfKeysRestored); });
+    step("the clock", [this] { SendNotification(RegisterOneSecondPassedCallback); });
+    step("the covers", [this] { SendNotification(LoadBookCovers); });
 }
 
 void InitializeAndLoadLobbyCommand::CommonExceptionHandler(const std::exception_ptr& failure) const {

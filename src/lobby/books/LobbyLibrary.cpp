@@ -24,6 +24,18 @@ void MergeBookManifests(BookListManifest& result, const BookListManifest& additi
         AddIfNotPresent(result.bookListGroups, group);
 }
 
+/// The count steers loops over every chapter, and the list comes from a server.
+BookListManifest Bounded(BookListManifest list) {
+    for (auto& book : list.books) {
+        if (book.availableChapters <= LocalizedBookManifest::MaxChapters)
+            continue;
+        Tolva::LogWarning(fmt::format("The book {} claims {} chapters; {} are read", book.GetFullId(),
+                                      book.availableChapters, LocalizedBookManifest::MaxChapters));
+        book.availableChapters = LocalizedBookManifest::MaxChapters;
+    }
+    return list;
+}
+
 /// A book that is coming soon still has a first chapter to describe it.
 int ChaptersToRead(const LocalizedBookManifest& book) {
     const int count = book.availableChapters + (book.isFullyReleased || book.availableChapters == 0 ? 0 : 1);
@@ -33,9 +45,9 @@ int ChaptersToRead(const LocalizedBookManifest& book) {
 }  // namespace
 
 BookListManifest MergeBookListManifestsFromLobbyBundle(const AssetBundle& package, const std::string& language) {
-    auto list = FromJsonText<BookListManifest>(package.LoadText(PackageNames::BookListAsset));
+    auto list = Bounded(FromJsonText<BookListManifest>(package.LoadText(PackageNames::BookListAsset)));
     if (const auto exclusive = package.LoadTextOrNull(PackageNames::ExclusiveListAsset(language)))
-        MergeBookManifests(list, FromJsonText<BookListManifest>(*exclusive));
+        MergeBookManifests(list, Bounded(FromJsonText<BookListManifest>(*exclusive)));
     return list;
 }
 

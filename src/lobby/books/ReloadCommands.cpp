@@ -3,6 +3,7 @@
 #include "backend/content/CacheCommands.h"
 #include "backend/content/LoadedContentProxies.h"
 #include "cloudsave/CloudSaveTopics.h"
+#include "frame/common/Tolva.h"
 #include "frame/hub/CurrentGameStateProxy.h"
 #include "frame/windows/WindowTopics.h"
 #include "frame/windows/messages/ConnectionErrorWindow.h"
@@ -34,14 +35,25 @@ Task<> ReloadBundlesAndOpenLobbyCommand::Run() const {
 }
 
 Task<> ReloadBundlesAndOpenCurrentChapterCommand::Run() const {
-    const auto fullBookId = FindChapterInUse(facade).value().GetFullId();
+    const auto chapter = FindChapterInUse(facade);
+    if (!chapter) {
+        Tolva::LogWarning("There is no chapter to load again; the lobby is loaded instead");
+        SendNotification(ReloadBundlesAndOpenLobby);
+        co_return;
+    }
     SendNotification(UnloadStory);
     co_await NextFrame();
     GetCustomMessageWindowMediator(facade)->ForceHideWindow();
     co_await NextFrame();
+    // What failed may be the book list itself, such as a chapter that names a package the server no longer has, so
+    // start-up reads it anew and then opens the book as it does after a restart.
+    SendNotification(ShowSplashEvent);
+    co_await NextFrame();
+    SendNotification(UnloadLobby);
+    co_await NextFrame();
     SendNotification(ClearBundlesCache);
     co_await NextFrame();
-    SendNotification(TryPlayingBook, fullBookId, TypeNoAds);
+    SendNotification(Startup, chapter->GetFullId());
 }
 
 Task<> ClearBundlesCacheAndReloadLobbyCommand::Run() const {

@@ -30,7 +30,8 @@ private:
     Task<> Run() const;
 };
 
-/// Throws the cached content away and loads the same chapter again, without advertising or a second key.
+/// Throws the cached content away, runs start-up again and opens the same chapter, without advertising or a second
+/// key; without a chapter, reloads the lobby.
 class ReloadBundlesAndOpenCurrentChapterCommand final : public Command<ReloadBundlesAndOpenCurrentChapter> {
 public:
     using Command::Command;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <set>
 #include <utility>
 
 #include <QCoreApplication>
@@ -54,21 +55,40 @@ float Fraction(qint64 done, qint64 total) {
     return total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0;
 }
 
+/// Scheme, host and port, which together name one server.
+std::string Origin(const QUrl& url) {
+    const int port = url.port(url.scheme() == "https" ? 443 : 80);
+    return fmt::format("{}://{}:{}", url.scheme().toStdString(), url.host().toLower().toStdString(), port);
+}
+
+/// Requests live on the main thread.
+std::set<std::string> trusted;
+
 }  // namespace
+
+void HttpRequest::TrustServers(const std::vector<std::string>& urls) {
+    for (const std::string& url : urls)
+        if (const QUrl parsed(QString::fromStdString(url)); parsed.isValid() && !parsed.host().isEmpty())
+            trusted.insert(Origin(parsed));
+}
 
 /// Mirrors a reply into an `HttpState` for as long as it lives.
 class HttpRequest::Transfer : public QObject {
 public:
-    Transfer(QNetworkReply* reply, HttpState& state) : reply_(reply), state_(state) {
+    Transfer(QNetworkReply* reply, HttpState& state, std::uint64_t maxAnswerBytes)
+        : reply_(reply), state_(state), maxAnswerBytes_(maxAnswerBytes) {
         connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
             state_.downloadedBytes = received;
             state_.downloadProgress = Fraction(received, total);
+            if (std::cmp_greater(received, maxAnswerBytes_))
+                Refuse(HttpState::TooLarge);
         });
         connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
             state_.uploadedBytes = std::max<std::uint64_t>(state_.uploadedBytes, sent);
             state_.uploadProgress = std::max(state_.uploadProgress, Fraction(sent, total));
         });
         connect(reply, &QNetworkReply::metaDataChanged, this, &Transfer::OnHead);
+        connect(reply, &QNetworkReply::redirected, this, &Transfer::OnRedirect);
         connect(reply, &QNetworkReply::finished, this, &Transfer::OnFinished);
     }
 
@@ -81,16 +101,43 @@ public:
     }
 
 private:
-    /// The local services announce an injected stall, so that a virtual clock can run on to the time-out.
+    /// A server that stalls on purpose says so, so that a virtual clock can run on to the time-out; only what arrives
+    /// meanwhile still counts.
     void OnHead() {
         if (reply_->hasRawHeader("X-Stalled")) {
-            reply_->disconnect(this);
+            disconnect(reply_, &QNetworkReply::finished, this, nullptr);
             holdsTheClock_.reset();
         }
+        bool isNumber = false;
+        const qint64 promised = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong(&isNumber);
+        if (isNumber && std::cmp_greater(promised, maxAnswerBytes_))
+            Refuse(HttpState::TooLarge);
+    }
+
+    /// A form carries tokens, and a package is trusted for where it comes from.
+    void OnRedirect(const QUrl& target) {
+        const QUrl from = reply_->request().url(), to = from.resolved(target);
+        const bool dropsEncryption = from.scheme() == "https" && to.scheme() != "https";
+        if (!dropsEncryption && (to.scheme() == "http" || to.scheme() == "https") &&
+            (Origin(to) == Origin(from) || trusted.contains(Origin(to))))
+            Q_EMIT reply_->redirectAllowed();
+        else
+            Refuse(HttpState::Redirected);
+    }
+
+    void Refuse(std::string_view reason) {
+        if (!refusal_.empty())
+            return;
+        refusal_ = reason;
+        reply_->abort();
     }
 
     void OnFinished() {
         holdsTheClock_.reset();
+        if (!refusal_.empty()) {
+            state_.Fail(refusal_);
+            return;
+        }
         state_.responseCode = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         for (const auto& [name, value] : reply_->rawHeaderPairs())
             state_.responseHeaders[name.toLower().toStdString()] = value.toStdString();
@@ -127,11 +174,13 @@ private:
 
     QPointer<QNetworkReply> reply_;
     HttpState& state_;
+    std::uint64_t maxAnswerBytes_;
+    std::string refusal_;
     std::shared_ptr<void> holdsTheClock_ = FrameLoop::BeginOutsideWork();
 };
 
-HttpRequest::HttpRequest(Method method, std::string url, std::vector<FormSection> form)
-    : method_(method), url_(std::move(url)), form_(std::move(form)) {}
+HttpRequest::HttpRequest(Method method, std::string url, std::vector<FormSection> form, std::uint64_t maxAnswerBytes)
+    : method_(method), url_(std::move(url)), form_(std::move(form)), maxAnswerBytes_(maxAnswerBytes) {}
 
 HttpRequest::~HttpRequest() = default;
 
@@ -148,16 +197,18 @@ Task<> HttpRequest::Send(int timeout) {
     QNetworkRequest request(url);
     // A virtual clock stands still meanwhile, so a silent server needs a limit on the wall clock too.
     request.setTransferTimeout(timeout * 1000);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     transfer_ = std::make_unique<Transfer>(method_ == Method::Post   ? PostForm(request, form_)
                                            : method_ == Method::Head ? Network().head(request)
                                                                      : Network().get(request),
-                                           state_);
+                                           state_, maxAnswerBytes_);
 
     const double deadline = FrameLoop::realTime() + timeout;
     while (!state_.isDone) {
         co_await NextFrame();
+        // A server that is sending, however slowly, would send the same way again.
         if (timeout > 0 && FrameLoop::realTime() >= deadline)
-            Stop(HttpState::TimedOut);
+            Stop(state_.downloadedBytes > 0 ? HttpState::TooSlow : HttpState::TimedOut);
     }
     transfer_.reset();
 }

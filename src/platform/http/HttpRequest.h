@@ -19,6 +19,9 @@ struct FormSection {
 /// How far a request has come, and what it ended with.
 struct HttpState {
     static constexpr std::string_view Aborted = "Request aborted", TimedOut = "Request timeout";
+    /// Answers that are refused rather than lost, so that asking again would only get the same.
+    static constexpr std::string_view TooLarge = "Answer too large", TooSlow = "Answer too slow",
+                                      Redirected = "Redirect to an unknown server";
 
     bool isDone = false;
     /// The server answered with a status of 400 or more.
@@ -37,21 +40,27 @@ struct HttpState {
     std::string body;
 
     bool isSuccess() const { return isDone && !isHttpError && !isNetworkError; }
+    bool isRefused() const { return error == TooLarge || error == TooSlow || error == Redirected; }
     void Fail(std::string_view reason) {
         isDone = isNetworkError = true;
         error = reason;
     }
 };
 
-/// One http or https request. Certificates are checked, and redirects followed unless they drop the encryption.
-/// Destroying it aborts it.
+/// One http or https request. Certificates are checked. A redirect is followed only to the request's own server or
+/// to a trusted one, and never from https to http. An answer longer than its limit is refused as it arrives, and so
+/// is one whose body is still arriving when the time is up. Destroying it aborts it.
 class HttpRequest : public Owner {
 public:
     enum class Method { Get, Head, Post };
 
     /// A POST sends `form` as multipart/form-data.
-    HttpRequest(Method method, std::string url, std::vector<FormSection> form = {});
+    HttpRequest(Method method, std::string url, std::vector<FormSection> form = {},
+                std::uint64_t maxAnswerBytes = 16 << 20);
     ~HttpRequest() override;
+
+    /// Servers, by any address on them, that redirects may lead to from any other, for the rest of the process.
+    static void TrustServers(const std::vector<std::string>& urls);
 
     /// Ends on the first frame after the request is done; a failure shows in `state()`. The time-out is in seconds of
     /// the frame loop's real time, 0 for none.
@@ -70,6 +79,7 @@ private:
     Method method_;
     std::string url_;
     std::vector<FormSection> form_;
+    std::uint64_t maxAnswerBytes_;
     HttpState state_;
     std::unique_ptr<Transfer> transfer_;
 };

@@ -15,9 +15,27 @@ std::optional<Number> ParseWhole(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
+/// Each level costs the parser a frame and a value, so the depth is checked on the bare text first.
+void CheckNesting(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char letter = text[i];
+        if (letter == '"')
+            inString = !inString;
+        else if (inString)
+            i += letter == '\\';
+        else if (letter == ']' || letter == '}')
+            --depth;
+        else if ((letter == '[' || letter == '{') && ++depth > MaxJsonDepth)
+            throw JsonSyntaxError(fmt::format("The JSON is nested deeper than {} levels", MaxJsonDepth));
+    }
+}
+
 }  // namespace
 
 Json ParseJson(std::string_view text) {
+    CheckNesting(text);
     try {
         return Json::parse(text);
     } catch (const Json::exception& failure) {

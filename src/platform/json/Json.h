@@ -8,11 +8,12 @@
 #include <utility>
 
 #include "platform/device/DateTime.h"
+#include "platform/json/IndexedMap.h"
 #include "platform/json/Record.h"
 
 namespace moonvale {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::basic_json<IndexedMap>;
 
 /// A map from text that keeps insertion order.
 template <class Value>
@@ -38,6 +39,10 @@ public:
 /// `File` follows the marks that speak of state files; `Plain` is for everything else.
 enum class JsonForm { Plain, File };
 
+/// Deeper nesting than any record has.
+inline constexpr int MaxJsonDepth = 256;
+
+/// Refuses text nested deeper than `MaxJsonDepth`.
 Json ParseJson(std::string_view text);
 /// Bytes that are not UTF-8 are replaced, never refused.
 std::string DumpJson(const Json& json, bool pretty = false);

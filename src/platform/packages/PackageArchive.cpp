@@ -12,7 +12,7 @@ namespace {
 
 constexpr int Format = 1;
 constexpr const char* IndexEntry = "index.json";
-constexpr zip_uint64_t MaxUnpackedSize = 512 << 20;
+constexpr std::size_t ReadChunk = 64 << 10;
 
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
@@ -42,16 +42,30 @@ void AddEntry(zip_t* archive, const std::string& name, std::string_view data, bo
     zip_file_set_mtime(archive, index, FixedDate(), 0);
 }
 
-std::string ReadEntry(zip_t* archive, const std::string& name, zip_uint64_t& budget) {
+/// The size in an entry's header is only a claim: what counts is what it unpacks to.
+std::string ReadEntry(zip_t* archive, const std::string& name, std::size_t& budget) {
     zip_stat_t stat;
     if (zip_stat(archive, name.c_str(), 0, &stat) != 0 || stat.size > budget)
         throw DamagedPackage("the entry " + name + " is missing or too large");
-    budget -= stat.size;
 
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, stat.index, 0), zip_fclose);
-    std::string data(stat.size, '\0');
-    if (!file || zip_fread(file.get(), data.data(), data.size()) != std::ssize(data))
+    if (!file)
         throw DamagedPackage("the entry " + name + " cannot be read");
+    std::string data;
+    for (zip_int64_t read = -1; read != 0;) {
+        const std::size_t filled = data.size();
+        data.resize(filled + ReadChunk);
+        read = zip_fread(file.get(), data.data() + filled, ReadChunk);
+        if (read < 0)
+            throw DamagedPackage("the entry " + name + " cannot be read");
+        data.resize(filled + static_cast<std::size_t>(read));
+        if (data.size() > budget)
+            throw DamagedPackage("the package unpacks to more than " + std::to_string(MaxUnpackedBytes) + " bytes");
+    }
+    if (data.size() != stat.size)
+        throw DamagedPackage("the entry " + name + " is not the size its header gives");
+    budget -= data.size();
+    data.shrink_to_fit();
     return data;
 }
 
@@ -86,7 +100,7 @@ std::string Write(const std::vector<PackedAsset>& assets) {
 std::vector<PackedAsset> Read(std::string_view bytes) {
     const Source memory(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);
     const Archive archive = Open(memory, ZIP_RDONLY);
-    zip_uint64_t budget = MaxUnpackedSize;
+    std::size_t budget = MaxUnpackedBytes;
     try {
         const auto index = nlohmann::ordered_json::parse(ReadEntry(archive.get(), IndexEntry, budget));
         if (index.at("format") != Format)

@@ -26,6 +26,9 @@ struct PackedAsset {
 /// The file format of docs/packages.md. Any thread may use it.
 namespace PackageArchive {
 
+/// What one package may hold once unpacked; a package that would unpack to more is damaged.
+inline constexpr std::size_t MaxUnpackedBytes = 64 << 20;
+
 /// Equal assets give equal bytes.
 std::string Write(const std::vector<PackedAsset>& assets);
 

@@ -251,6 +251,13 @@ std::optional<ICmdData> ICmdParser::TryParse(std::string_view line, std::span<co
 }
 
 std::optional<ICmdData> ParseStoryLine(std::string_view line, std::span<const std::string> tags) {
+    if (line.size() > MaxStoryLineBytes) {
+        Tolva::LogWarning(fmt::format("A story line of {} bytes is cut to {}", line.size(), MaxStoryLineBytes));
+        std::size_t end = MaxStoryLineBytes;
+        while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
+            --end;
+        line = line.substr(0, end);
+    }
     for (const ICmdParser& parser : Parsers) {
         if (auto data = parser.TryParse(line, tags))
             return data;

@@ -32,7 +32,11 @@ struct ICmdParser {
     std::optional<ICmdData> TryParse(std::string_view line, std::span<const std::string> tags) const;
 };
 
-/// The record of the first parser that accepts the line.
+/// More than a dialogue panel shows; laying out a far longer line held the game up for seconds.
+inline constexpr std::size_t MaxStoryLineBytes = 4096;
+
+/// The record of the first parser that accepts the line. A line longer than `MaxStoryLineBytes` is cut after its
+/// last whole character within them, with a warning.
 std::optional<ICmdData> ParseStoryLine(std::string_view line, std::span<const std::string> tags = {});
 
 /// Reads "ID name Answer" and "PRICE_TIER 3 ID name Answer". Throws when a priced choice is not of that form.

@@ -5,6 +5,7 @@
 #include "frame/common/StringExtensions.h"
 #include "frame/common/Tolva.h"
 #include "frame/hub/StoryBlocking.h"
+#include "frame/windows/messages/CommonMessagePanel.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/sdk/CrashReporter.h"
 #include "story/economy/PremiumContentSaveDataProxy.h"
@@ -126,6 +127,13 @@ void ParseNextCmdAndContinueCommand::Fail(const std::exception& failure) {
     SetStoryIsBlockedBySomethingProxy(facade, StoryErrorKey);
     Tolva::LogError(failure.what());
     CrashReporter::LogException(failure);
+    // The stage would stand still without a word; the way out keeps what was saved before the fault.
+    if (const auto panel = GetCommonMessagePanelMediator.IfRegistered(facade))
+        panel->ShowClosableLocalizedMessage(
+            "#story_error", [panel] { panel->SetCloseButtonVisible(true); }, Guard([this] {
+                SendNotification(SaveChapterProgress);
+                SendNotification(UnloadStoryAndGoToLobby, false);
+            }));
 }
 
 void RemoveCharacterMotionOrTypingProxyCommand::Execute(const Notification&) {

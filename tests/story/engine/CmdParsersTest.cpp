@@ -79,6 +79,18 @@ TEST_F(CmdParsers, DialogueSplitsAtTheFirstColonAndReadsMarkupAndTags) {
     EXPECT_EQ(Parse<DialogueLineCmdData>("Zoé:\u00a0Été").dialogueLine, "Été");
 }
 
+TEST_F(CmdParsers, AnOverlongLineIsCutAfterAWholeCharacter) {
+    std::string text;
+    while (text.size() < 1 << 20)
+        text += "é";
+    const auto line = Parse<DialogueLineCmdData>("Zoé: " + text);
+    EXPECT_EQ(line.characterName, "Zoé");
+    EXPECT_LE(line.dialogueLine.size(), MaxStoryLineBytes);
+    EXPECT_GT(line.dialogueLine.size(), MaxStoryLineBytes - 8);
+    EXPECT_TRUE(line.dialogueLine.ends_with("é"));
+    EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("A story line of 1048582 bytes is cut to 4096")));
+}
+
 TEST_F(CmdParsers, ALineThatLacksItsArgumentsIsLoggedAndRefused) {
     for (const char* line :
          {"CMD TimerStart 10", "CMD TimerStart ten 1", "CMD Stat heart", "CMD EnterName", "CMD EnterName player_name",

@@ -77,15 +77,21 @@ TEST_F(Runner, AChoiceIsPaidOnceByTicketOrDiamondsOrStaysOnOffer) {
 
 TEST_F(Runner, AFaultyScriptStopsTheStoryButLosesNothing) {
     Begin("broken_script");
-    for (const auto& [scene, error] :
-         {std::pair{"broken_script", "Division by zero"}, {"broken_price", "Cannot parse choice PRICE_TIER three"}}) {
+    struct Case {
+        const char *scene, *reach, *error;
+    };
+    // The tap that reaches a fault does not also dismiss the word of it.
+    for (const auto& [scene, reach, error] : {Case{"broken_script", "wait 3\ntap 375 500\nwait 1", "Division by zero"},
+                                              {"broken_price", "wait 3", "Cannot parse choice PRICE_TIER three"}}) {
         if (std::exchange(scene_, scene) != scene) {
             BookProgressUtility::SetStoryStateFor(Book, std::nullopt, std::nullopt);
             Resume();
         }
-        Play("wait 3\ntap 375 500\nwait 1\ntap 375 500\nwait 1\nlogged " + std::string(error));
+        Play(std::string(reach) + "\nlogged " + error + "\nexpect UICommonMessagePanel/message cannot go on\nlegible");
         facade.SendNotification(ParseNextCmdAndContinue, true);
-        GoHome();
+        Play(
+            "until UICommonMessagePanel/closeButton\ntap UICommonMessagePanel/closeButton\nuntil UIBookPreviewWindow\n"
+            "gone UISplashLoadingScreen");
         EXPECT_THAT(BookProgressUtility::GetStoryStateFor(Book)->stateJson, testing::HasSubstr("Fine so far")) << scene;
         EXPECT_EQ(BookProgressUtility::GetChapterProgressFor(Book)->chapterNumber, 1) << scene;
         EXPECT_EQ(diamonds(), 100) << scene;

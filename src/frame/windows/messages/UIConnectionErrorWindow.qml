@@ -2,7 +2,7 @@ import QtQuick
 import Moonvale
 
 Dialog {
-    emblem: "offline"
+    emblem: "info"
     hasCloseButton: false
 
     Heading { key: "#connection_lost_title" }
