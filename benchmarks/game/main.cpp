@@ -1,7 +1,9 @@
-// Plays a driver script as a window would: in real time, drawing in software whenever something has changed.
+// Plays a driver script as a window would: in real time, drawing whenever something has changed, in software or, with
+// `--draw display`, in a window on the display.
 //
-//   moonvale-measure [driver options] -      the game
-//   moonvale-measure --bare                  the baseline: a window with nothing in it
+//   moonvale-measure [driver options] -                 the game
+//   moonvale-measure --bare [ANIMATION] [--draw ...]    the baseline: a window with nothing in it, or with nothing but
+//                                                       one of the game's looping animations (ring, aura) for 4 s
 //
 // Two more lines: `pace real|fast`, and `mark [NAME]`, which prints what happened since the mark before it. The first
 // stretch begins at $STARTED, the moment in nanoseconds at which the caller started the process.
@@ -10,12 +12,15 @@
 
 #include <fstream>
 #include <iostream>
+#include <numbers>
 #include <thread>
 
 #include "app/Application.h"
 #include "driver/Driver.h"
 #include "driver/GameVerbs.h"
 #include "platform/async/EventLoop.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/Tweens.h"
 
 namespace moonvale {
 namespace {
@@ -24,10 +29,11 @@ using Clock = std::chrono::system_clock;
 
 double Seconds(Clock::duration span) { return std::chrono::duration<double>(span).count(); }
 
-double PeakMegabytes() {
+/// `VmRSS:` for the resident memory now, `VmHWM:` for its peak so far.
+double Megabytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string word; status >> word;)
-        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes)
+        if (double kilobytes = 0; word == field && status >> kilobytes)
             return kilobytes / 1024;
     return 0;
 }
@@ -50,10 +56,8 @@ public:
         const auto now = Clock::now();
         const double elapsed = Seconds(now - std::exchange(lastFrame_, now));
         window_.Step(isRealTime_ ? elapsed : frameTime.count());
-        if (window_.needsDrawing()) {
+        if (window_.needsDrawing())
             window_.Draw();
-            ++drawn_;
-        }
         frames_.push_back(1000 * (Seconds(Clock::now() - now) + window_.TakeInputTime()));
     }
 
@@ -62,11 +66,13 @@ public:
         const double processor = static_cast<double>(std::clock() - processorAtMark_) / CLOCKS_PER_SEC;
         std::ranges::sort(frames_);
         if (!name.empty() && !frames_.empty())
-            fmt::print("{:<34}{:>8.2f}{:>8}{:>8}{:>9.1f}{:>9.1f}{:>9.1f}{:>7.1f}{:>9.0f}\n", name, seconds,
-                       frames_.size(), drawn_, frames_[frames_.size() / 2], frames_[frames_.size() * 99 / 100],
-                       frames_.back(), 100 * processor / seconds, PeakMegabytes());
+            fmt::print("{:<34}{:>8.2f}{:>8}{:>8}{:>9.1f}{:>9.1f}{:>9.1f}{:>7.1f}{:>8.0f}{:>8.0f}\n", name, seconds,
+                       frames_.size(), window_.drawnFrames() - drawnAtMark_, frames_[frames_.size() / 2],
+                       frames_[frames_.size() * 99 / 100], frames_.back(), 100 * processor / seconds,
+                       Megabytes("VmRSS:"), Megabytes("VmHWM:"));
+        std::fflush(stdout);
         frames_.clear();
-        drawn_ = 0;
+        drawnAtMark_ = window_.drawnFrames();
         began_ = Clock::now();
         processorAtMark_ = std::clock();
     }
@@ -78,25 +84,68 @@ private:
     Clock::time_point lastFrame_ = Clock::now();
     std::clock_t processorAtMark_ = 0;
     std::vector<double> frames_;
-    int drawn_ = 0;
+    int drawnAtMark_ = 0;
 };
+
+/// One of the game's looping animations alone, as the stage runs it.
+void StartBareAnimation(std::string_view name) {
+    if (name == "ring") {
+        const auto ring = Node::Instantiate("CountdownRing", Scene::interface());
+        ring.SetActive(true);
+        const auto progress = ring.Find<Node>("progress");
+        tween::Property(progress, "value", 0, 10);
+        tween::Property(progress, "color", Color::Rgb(0xffdc94), 10);
+        tween::Scale(ring, 1.1f, 0.5f).SetLoops(Tween::Forever, LoopType::Yoyo);
+    } else if (name == "aura") {
+        const auto backgrounds = Node::Instantiate("BackgroundsManager", Scene::world());
+        backgrounds.Find<Node>("shade").SetActive(false);
+        backgrounds.Find<Node>("aura").SetActive(true);
+        const auto glow = backgrounds.Find<Node>("auraGlow");
+        const auto ring = backgrounds.Find<Node>("auraRing");
+        tween::Value(glow, 0, 1, 2.5f, [glow, ring](float t) {
+            const float swell = std::sin(t * std::numbers::pi_v<float>);
+            glow.SetAlpha(swell);
+            ring.SetScale(Lerp(0.6f, 1.25f, t * (2 - t)));
+            ring.SetAlpha(swell * swell);
+        }).SetLoops(Tween::Forever);
+    } else if (!name.empty()) {
+        throw std::invalid_argument(fmt::format("no animation {}", name));
+    }
+}
 
 }  // namespace
 }  // namespace moonvale
 
 int main(int argc, char** argv) try {
     using namespace moonvale;
-    HeadlessWindow window;
+    std::vector<char*> arguments(argv, argv + argc);
+    const bool isBare = argc > 1 && std::string_view(argv[1]) == "--bare";
+    if (isBare)
+        arguments.erase(arguments.begin() + 1);
+    const auto options = LaunchOptions::Parse(arguments, true);
+    HeadlessWindow window(options.width, options.height,
+                          options.isOnDisplay ? HeadlessWindow::Output::Display : HeadlessWindow::Output::Picture);
     Meter meter(window);
-    if (argc == 2 && std::string_view(argv[1]) == "--bare") {
-        meter.SetRealTime(false);
-        meter.RunFrame();
+    if (isBare) {
+        meter.SetRealTime(options.isOnDisplay);
+        while (window.drawnFrames() == 0)
+            meter.RunFrame();
         meter.Mark("bare window, first frame");
+        if (!options.script.empty()) {
+            StartBareAnimation(options.script);
+            meter.SetRealTime(true);
+            for (int frame = 0; frame < 60; ++frame)
+                meter.RunFrame();
+            meter.Mark({});
+            for (int frame = 0; frame < 240; ++frame)
+                meter.RunFrame();
+            meter.Mark(fmt::format("bare window, {} only", options.script));
+        }
         return 0;
     }
 
     Driver driver(window);
-    Application application(LaunchOptions::Parse({argv, argv + argc}, true));
+    Application application(options);
     AddGameVerbs(driver, [&]() -> Application& { return application; });
     driver.SetStepper([&] { meter.RunFrame(); });
     driver.AddVerb("pace real|fast", "", [&](auto& pace) { meter.SetRealTime(pace == "real"); });

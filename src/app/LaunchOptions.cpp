@@ -61,6 +61,12 @@ constexpr Option Options[] = {
          options.height = std::max(1, Number(value.substr(cross + 1)));
      },
      true},
+    {"--draw", "software|display", "draw in software without a display (default), or in a window on the display",
+     [](auto& options, auto& value) {
+         options.isOnDisplay =
+             Required(value == "software" || value == "display" ? std::optional(value == "display") : std::nullopt);
+     },
+     true},
 };
 
 }  // namespace

@@ -26,6 +26,7 @@ struct LaunchOptions {
     /// Only the driver takes these, and `device.now` and `device.seed`.
     int width = 750;
     int height = 1334;
+    bool isOnDisplay = false;
     std::string script;
 
     /// Throws `std::invalid_argument` with a message for the user.

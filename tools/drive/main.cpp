@@ -9,12 +9,13 @@ int main(int argc, char** argv) {
     using namespace moonvale;
     try {
         const auto options = LaunchOptions::Parse({argv, argv + argc}, true);
-        HeadlessWindow window(options.width, options.height);
+        HeadlessWindow window(options.width, options.height,
+                              options.isOnDisplay ? HeadlessWindow::Output::Display : HeadlessWindow::Output::Picture);
         Driver driver(window);
         std::optional<Application> application;
         AddGameVerbs(driver, [&]() -> Application& { return *application; });
         if (options.wantsHelp || options.script.empty()) {
-            std::cout << "Plays Moonvale without a display, on a virtual clock.\n\n"
+            std::cout << "Plays Moonvale on a virtual clock, without a display unless told.\n\n"
                       << "Usage: moonvale-drive [options] SCRIPT    (\"-\" reads standard input)\n"
                       << LaunchOptions::Help(true) << "\nA script's lines:\n"
                       << driver.Help();

@@ -24,11 +24,12 @@ void CoverArt::Refresh() {
         Show({});
         return;
     }
-    // A picture that is decoded already, or still shown elsewhere, arrives at once.
+    // A picture that is decoded already, or still shown elsewhere, arrives at once. The cover is given the encoded
+    // picture, whose decoded pixels it then takes and lets go of once they are a texture.
     const auto decoding = source_.DecodeAsync();
     decoding.WhenDone(Guard([this, decoding, request] {
         if (request == request_)
-            Show(decoding.Result());
+            Show(decoding.Result() ? source_ : Sprite());
     }));
 }
 

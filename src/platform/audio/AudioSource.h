@@ -24,7 +24,7 @@ private:
     Signal<> changed_;
 };
 
-/// Plays one clip at a time.
+/// Plays one clip at a time. A clip that stays encoded is decoded a little ahead of what is heard, every frame.
 class AudioSource {
 public:
     explicit AudioSource(std::shared_ptr<AudioMixerGroup> group = nullptr);
@@ -54,8 +54,15 @@ public:
     float time() const;
 
 private:
+    struct Stream;
+
     void ApplyGain();
     void ReleaseVoice();
+    /// Starts the voice at `cue_`.
+    void StartVoice();
+    /// Queues what the stream reads next; false once there is nothing more.
+    bool Fill(unsigned buffer);
+    void Refill();
 
     std::shared_ptr<AudioMixerGroup> group_;
     Subscription groupChanges_;
@@ -67,6 +74,8 @@ private:
     /// The mixer's names for the source and its copy of the clip; zero until the clip is first played.
     unsigned source_ = 0;
     unsigned buffer_ = 0;
+    /// For a clip that stays encoded, while it plays.
+    std::unique_ptr<Stream> stream_;
 };
 
 }  // namespace moonvale

@@ -76,15 +76,21 @@ const PackedAsset& AssetBundle::First(std::string_view type) const {
     return assets_->front();
 }
 
-AssetBundle::Sprites AssetBundle::DecodeSprites(const Assets& assets) {
-    Sprites sprites;
-    for (const PackedAsset& asset : assets)
+AssetBundle::Sprites AssetBundle::DecodeSprites(const std::shared_ptr<const Assets>& assets) {
+    std::map<std::string_view, const PackedAsset*> pictures;
+    for (const PackedAsset& asset : *assets)
         if (asset.type == PackedAsset::Picture)
-            sprites.emplace(asset.name, Sprite::Decode(asset.data, asset.name));
-    // Both halves of a pair become the joined picture: the main thread won't have to make it, and it is held once.
-    for (auto& [name, colour] : sprites)
-        if (const auto alpha = sprites.find(name + "_alpha"); alpha != sprites.end())
-            alpha->second = colour = colour.WithAlpha(alpha->second);
+            pictures.emplace(asset.name, &asset);
+    // A picture is decoded only while it is needed, and then both halves of a pair at once into the joined picture,
+    // which is held once: as the drawing's texture once that is made.
+    Sprites sprites;
+    for (const auto& [name, asset] : pictures) {
+        const auto alpha = pictures.find(asset->name + "_alpha");
+        const std::string_view alphaBytes = alpha == pictures.end() ? std::string_view() : alpha->second->data;
+        sprites.emplace(name, Sprite::DecodeWhenNeeded(assets, asset->data, alphaBytes, asset->name));
+        if (alpha != pictures.end())
+            sprites[alpha->second->name] = sprites[asset->name];
+    }
     return sprites;
 }
 

@@ -45,12 +45,12 @@ public:
     /// Null when the first asset is no such record.
     template <Record T>
     Task<std::shared_ptr<T>> LoadAssetAsync() const {
-        return RunInBackground([assets = assets()] { return ReadAsset<T>(*assets); });
+        return RunInBackground([assets = assets()] { return ReadAsset<T>(assets); });
     }
     /// The same, for a caller that cannot wait.
     template <Record T>
     std::shared_ptr<T> LoadAsset() const {
-        return ReadAsset<T>(*assets());
+        return ReadAsset<T>(assets());
     }
 
 private:
@@ -59,18 +59,18 @@ private:
 
     const std::shared_ptr<const Assets>& assets() const;
     const PackedAsset& First(std::string_view type) const;
-    static Sprites DecodeSprites(const Assets& assets);
+    static Sprites DecodeSprites(const std::shared_ptr<const Assets>& assets);
     static void ReadGeometry(const Json& json, Vec2& point);
     static void ReadGeometry(const Json& json, Bounds& rectangle);
     static void ReadGeometry(const Json& json, Color& colour);
 
     template <class T>
-    static std::shared_ptr<T> ReadAsset(const Assets& assets) {
-        if (assets.empty() || assets.front().type != T::AssetType)
+    static std::shared_ptr<T> ReadAsset(const std::shared_ptr<const Assets>& assets) {
+        if (assets->empty() || assets->front().type != T::AssetType)
             return nullptr;
         auto record = std::make_shared<T>();
-        Read(ParseJson(assets.front().data), *record, DecodeSprites(assets));
-        record->name = assets.front().name;
+        Read(ParseJson(assets->front().data), *record, DecodeSprites(assets));
+        record->name = assets->front().name;
         return record;
     }
 

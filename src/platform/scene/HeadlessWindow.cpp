@@ -48,13 +48,31 @@ private:
 }  // namespace
 
 struct HeadlessWindow::Parts {
+    explicit Parts(Output output)
+        : control(output == Output::Picture ? std::make_unique<QQuickRenderControl>() : nullptr) {}
+
     VirtualAnimationDriver animations;
     QImage picture;
-    QQuickRenderControl control;
-    QQuickWindow window{&control};
+    /// Empty on the display, where the window's own render loop draws.
+    std::unique_ptr<QQuickRenderControl> control;
+    QQuickWindow window{control.get()};
     Scene scene{window};
     bool needsDrawing = true;
+    int drawnFrames = 0;
     double inputTime = 0;
+
+    const QImage& Picture() {
+        if (control) {
+            control->polishItems();
+            control->sync();
+            control->render();
+            needsDrawing = false;
+            ++drawnFrames;
+        } else {
+            picture = window.grabWindow();
+        }
+        return picture;
+    }
 
     QPointF ToWindow(Vec2 point) const {
         const auto& canvas = Scene::canvas().item();
@@ -78,17 +96,31 @@ struct HeadlessWindow::Parts {
     }
 };
 
-HeadlessWindow::HeadlessWindow(int width, int height) {
-    EventLoop::Start(Display::None);
-    parts_ = std::make_unique<Parts>();
+HeadlessWindow::HeadlessWindow(int width, int height, Output output) {
+    if (output == Output::Display) {
+        // As in the game's own window: items draw themselves from game state, which belongs to the main thread.
+        qputenv("QSG_RENDER_LOOP", "basic");
+        // The window draws in the frame that changed it, not in the next one: between frames nobody reads events.
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    }
+    EventLoop::Start(output == Output::Picture ? Display::None : Display::Window);
+    parts_ = std::make_unique<Parts>(output);
     parts_->animations.install();
-    for (const auto signal : {&QQuickRenderControl::sceneChanged, &QQuickRenderControl::renderRequested})
-        QObject::connect(&parts_->control, signal, &parts_->animations,
-                         [parts = parts_.get()] { parts->needsDrawing = true; });
+    auto* parts = parts_.get();
+    if (parts->control) {
+        for (const auto signal : {&QQuickRenderControl::sceneChanged, &QQuickRenderControl::renderRequested})
+            QObject::connect(parts->control.get(), signal, &parts->animations, [parts] { parts->needsDrawing = true; });
+    } else {
+        parts->needsDrawing = false;
+        QObject::connect(&parts->window, &QQuickWindow::frameSwapped, &parts->animations,
+                         [parts] { ++parts->drawnFrames; });
+    }
     Resize(width, height);
+    if (!parts->control)
+        parts->window.show();
 
     QFocusEvent focus(QEvent::FocusIn);
-    QCoreApplication::sendEvent(&parts_->window, &focus);
+    QCoreApplication::sendEvent(&parts->window, &focus);
 }
 
 HeadlessWindow::~HeadlessWindow() { parts_->animations.uninstall(); }
@@ -102,15 +134,18 @@ void HeadlessWindow::Step(double seconds) {
     FrameLoop::Step(seconds);
     EventLoop::ProcessEvents();
     parts_->animations.advance();
-    parts_->control.polishItems();
+    if (parts_->control)
+        parts_->control->polishItems();
 }
 
 void HeadlessWindow::Resize(int width, int height) {
     auto& window = parts_->window;
-    parts_->picture = QImage(width, height, QImage::Format_RGB32);
     window.setGeometry(0, 0, width, height);
     window.contentItem()->setSize(window.size());
-    window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&parts_->picture));
+    if (parts_->control) {
+        parts_->picture = QImage(width, height, QImage::Format_RGB32);
+        window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&parts_->picture));
+    }
 }
 
 void HeadlessWindow::Press(Vec2 point) {
@@ -141,21 +176,19 @@ void HeadlessWindow::PressBack() { parts_->SendKey(Qt::Key_Escape); }
 bool HeadlessWindow::needsDrawing() const { return parts_->needsDrawing; }
 
 void HeadlessWindow::Draw() {
-    parts_->control.polishItems();
-    parts_->control.sync();
-    parts_->control.render();
-    parts_->needsDrawing = false;
+    if (parts_->control)
+        parts_->Picture();
 }
 
+int HeadlessWindow::drawnFrames() const { return parts_->drawnFrames; }
+
 void HeadlessWindow::SavePicture(const std::filesystem::path& file) {
-    Draw();
-    if (!parts_->picture.save(QString::fromStdString(file), "PNG"))
+    if (!parts_->Picture().save(QString::fromStdString(file), "PNG"))
         throw std::runtime_error("Cannot write " + file.string());
 }
 
 Color HeadlessWindow::PixelAt(Vec2 point) {
-    Draw();
-    return Color::Rgb(parts_->picture.pixel(parts_->ToWindow(point).toPoint()));
+    return Color::Rgb(parts_->Picture().pixel(parts_->ToWindow(point).toPoint()));
 }
 
 double HeadlessWindow::TakeInputTime() { return std::exchange(parts_->inputTime, 0); }

@@ -8,13 +8,16 @@
 
 namespace moonvale {
 
-/// A window without a display, on a virtual clock: the real scene and real input events, drawn in software and only
-/// on request. Points are on the canvas.
+/// A window on a virtual clock: the real scene and real input events. Without a display it is drawn in software and
+/// only on request; on the display it is a player's window, which the system's graphics draw whenever it changed.
+/// Points are on the canvas.
 class HeadlessWindow {
 public:
     static constexpr double FrameTime = 1.0 / 60;
 
-    explicit HeadlessWindow(int width = 750, int height = 1334);
+    enum class Output { Picture, Display };
+
+    explicit HeadlessWindow(int width = 750, int height = 1334, Output output = Output::Picture);
     ~HeadlessWindow();
 
     /// Waits for outside work, then runs one frame.
@@ -32,9 +35,12 @@ public:
     void PressEnter();
     void PressBack();
 
-    /// Something has changed since the last picture, so a real window would draw a frame.
+    /// Something has changed since the last picture, so a real window would draw a frame. On the display, the window
+    /// draws such frames by itself while it steps, and this stays false.
     bool needsDrawing() const;
     void Draw();
+    /// The frames drawn so far, on request or by the display's window.
+    int drawnFrames() const;
     void SavePicture(const std::filesystem::path& file);
     Color PixelAt(Vec2 point);
 

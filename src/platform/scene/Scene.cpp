@@ -96,6 +96,7 @@ void Scene::Fit() {
     const QSizeF borders((screen.width() / scale - size.width()) / 2, (screen.height() / scale - size.height()) / 2);
     world_.item().setPosition({-borders.width(), -borders.height()});
     world_.item().setSize(size + 2 * borders);
+    ShowBackdropIfSeen();
     VisitAll(canvas, [](QQuickItem& item) {
         if (auto* raster = qobject_cast<RasterItem*>(&item))
             raster->Invalidate();
@@ -116,6 +117,13 @@ void Scene::SetBackdrop(std::string_view resource) {
     auto& backdrop = Templates::Create(resource, *scene.window_.contentItem());
     backdrop.stackBefore(&scene.canvas_.item());
     scene.backdrop_ = Node(&backdrop);
+    scene.ShowBackdropIfSeen();
+}
+
+void Scene::ShowBackdropIfSeen() const {
+    // A screen of the canvas's own shape has no borders, and draws and holds nothing for them.
+    if (backdrop_)
+        backdrop_.item().setVisible(world_.item().size() != canvas_.item().size());
 }
 
 bool Scene::exists() { return current != nullptr; }

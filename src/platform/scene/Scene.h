@@ -61,6 +61,7 @@ public:
 
 private:
     void Fit();
+    void ShowBackdropIfSeen() const;
 
     class KeyFilter;
 

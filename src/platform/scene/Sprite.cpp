@@ -1,6 +1,8 @@
 #include "platform/scene/Sprite.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <mutex>
 
 #include "platform/Checked.h"
@@ -9,14 +11,42 @@
 
 namespace moonvale {
 
+namespace {
+
+QImage JoinAlpha(QImage colour, const QImage& alpha) {
+    colour.setAlphaChannel(alpha.convertToFormat(QImage::Format_Grayscale8).scaled(colour.size()));
+    return colour.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QSize SizeOf(std::string_view bytes) {
+    QByteArray file = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&file);
+    const QSize size = QImageReader(&buffer).size();
+    return size.isValid() ? size : QImage::fromData(file).size();
+}
+
+}  // namespace
+
 struct Sprite::Data {
     QImage image;
     std::string name;
-    /// The picture's file, until it is decoded.
-    std::string encoded;
+    /// The picture's file and that of its opacity, which `owner` keeps, until it is decoded.
+    std::shared_ptr<const void> owner;
+    std::string_view encoded;
+    std::string_view encodedAlpha;
+    /// The size of the encoded picture.
+    QSize size;
     std::once_flag decoding;
     /// What `DecodeAsync` gave last, while somebody holds it.
     std::weak_ptr<Data> decodedCopy;
+
+    /// Safe on any thread, since the files never change.
+    Sprite DecodeFiles() const {
+        Sprite colour = Decode(encoded, name);
+        if (encodedAlpha.empty())
+            return colour;
+        return Sprite(JoinAlpha(colour.data_->image, Decode(encodedAlpha, name + "_alpha").data_->image), name);
+    }
 };
 
 Sprite::Sprite(QImage image, std::string name) : data_(std::make_shared<Data>()) {
@@ -35,8 +65,18 @@ Sprite Sprite::Decode(std::string_view bytes, std::string name) {
 }
 
 Sprite Sprite::DecodeWhenNeeded(std::string bytes, std::string name) {
+    auto file = std::make_shared<const std::string>(std::move(bytes));
+    const std::string_view view = *file;
+    return DecodeWhenNeeded(std::move(file), view, {}, std::move(name));
+}
+
+Sprite Sprite::DecodeWhenNeeded(std::shared_ptr<const void> owner, std::string_view bytes, std::string_view alphaBytes,
+                                std::string name) {
     Sprite sprite(QImage(), std::move(name));
-    sprite.data_->encoded = std::move(bytes);
+    sprite.data_->owner = std::move(owner);
+    sprite.data_->encoded = bytes;
+    sprite.data_->encodedAlpha = alphaBytes;
+    sprite.data_->size = SizeOf(bytes);
     return sprite;
 }
 
@@ -52,7 +92,7 @@ Task<Sprite> Sprite::Decoded(Sprite sprite) {
     if (copy)
         co_return copy;
     try {
-        copy = co_await RunInBackground([bytes = source->encoded, name = source->name] { return Decode(bytes, name); });
+        copy = co_await RunInBackground([source] { return source->DecodeFiles(); });
     } catch (const std::exception& failure) {
         EngineLog::Error(failure.what());
         co_return Sprite();
@@ -64,20 +104,20 @@ Task<Sprite> Sprite::Decoded(Sprite sprite) {
 Sprite Sprite::WithAlpha(const Sprite& alpha) const {
     if (!data_ || !alpha || alpha == *this)
         return *this;
-    QImage joined = image();
-    joined.setAlphaChannel(alpha.image().convertToFormat(QImage::Format_Grayscale8).scaled(joined.size()));
-    return Sprite(joined.convertToFormat(QImage::Format_ARGB32_Premultiplied), name());
+    return Sprite(JoinAlpha(image(), alpha.image()), name());
 }
 
-int Sprite::width() const { return image().width(); }
-int Sprite::height() const { return image().height(); }
+int Sprite::width() const { return isEncoded() ? data_->size.width() : image().width(); }
+int Sprite::height() const { return isEncoded() ? data_->size.height() : image().height(); }
 const std::string& Sprite::name() const { return data().name; }
 
 const QImage& Sprite::image() const {
     const Data& shared = data();
     std::call_once(data_->decoding, [&] {
         if (!shared.encoded.empty())
-            RunGuarded([&] { data_->image = Decode(std::exchange(data_->encoded, {}), shared.name).image(); });
+            RunGuarded([&] { data_->image = shared.DecodeFiles().image(); });
+        data_->encoded = data_->encodedAlpha = {};
+        data_->owner.reset();
     });
     return shared.image;
 }

@@ -23,6 +23,11 @@ public:
     /// For a large picture that may never be shown: it stays encoded until its size or pixels are asked for, on the
     /// main thread. Bytes that are no picture are logged then, and show nothing.
     static Sprite DecodeWhenNeeded(std::string bytes, std::string name = {});
+    /// A picture that stays in its package, which `owner` keeps in memory, and is decoded only for as long as something
+    /// needs its pixels. With `alphaBytes`, the brightness of that picture becomes its opacity. Its size is read at
+    /// once.
+    static Sprite DecodeWhenNeeded(std::shared_ptr<const void> owner, std::string_view bytes,
+                                   std::string_view alphaBytes, std::string name);
 
     /// The pixels of such a picture, decoded off the main thread into a sprite of their own, which gives them back
     /// when its last copy goes: one of a long list can be let go of while it is out of sight. While some copy is
@@ -38,6 +43,8 @@ public:
     Sprite WithAlpha(const Sprite& alpha) const;
 
     explicit operator bool() const { return data_ != nullptr; }
+    /// Whether it is still encoded, so that asking for its pixels would decode them on the spot.
+    bool isEncoded() const;
     bool operator==(const Sprite&) const = default;
 
     int width() const;
@@ -48,7 +55,6 @@ public:
 private:
     struct Data;
     const Data& data() const;
-    bool isEncoded() const;
     static Task<Sprite> Decoded(Sprite sprite);
 
     std::shared_ptr<Data> data_;

@@ -9,6 +9,8 @@ Rectangle {
 
     Picture {
         objectName: "backdrop"
+        // Only a screen wider or taller than the canvas shows it.
+        visible: parent.width > 751 || parent.height > 1761
         anchors.fill: parent
         fit: Picture.Cover
         blur: 28

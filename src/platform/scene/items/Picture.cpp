@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QRandomGenerator>
 
 #include "platform/scene/Templates.h"
@@ -44,15 +45,20 @@ void Picture::SetSource(const QString& name) {
 
 void Picture::SetSprite(const Sprite& sprite) {
     if (sprite != sprite_ || !source_.isEmpty())
-        Show({}, sprite, sprite ? QSizeF(sprite.image().size()) : QSizeF());
+        Show({}, sprite, sprite ? QSizeF(sprite.width(), sprite.height()) : QSizeF());
 }
 
 void Picture::Show(QString source, Sprite sprite, QSizeF size) {
     source_ = std::move(source);
     sprite_ = std::move(sprite);
+    decoded_ = {};
+    isDecoding_ = false;
     naturalSize_ = size.expandedTo({0, 0});
     setImplicitSize(naturalSize_.width(), naturalSize_.height());
     Invalidate();
+    // The decoding starts as soon as the picture is to be seen, so that it is ready by the time the frame is drawn.
+    if (isVisible())
+        isReady();
     Q_EMIT sourceChanged();
 }
 
@@ -65,11 +71,51 @@ QRectF Picture::FittedArea() const {
     return area;
 }
 
+bool Picture::isReady() {
+    if (!sprite_.isEncoded() || decoded_)
+        return true;
+    if (isDecoding_)
+        return false;
+    const auto decoding = sprite_.DecodeAsync();
+    if (decoding.done()) {
+        decoded_ = decoding.Result();
+        return static_cast<bool>(decoded_);
+    }
+    isDecoding_ = true;
+    decoding.WhenDone([picture = QPointer(this), sprite = sprite_, decoding] {
+        if (!picture || picture->sprite_ != sprite)
+            return;
+        picture->decoded_ = decoding.Result();
+        // A picture that cannot be decoded is not tried again, and shows nothing.
+        picture->isDecoding_ = !picture->decoded_;
+        picture->Invalidate();
+    });
+    return false;
+}
+
+void Picture::Uploaded() {
+    // The software backend draws from the image itself, and would need it again for every change.
+    if (!texturesAreImages())
+        decoded_ = {};
+}
+
+void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
+    RasterItem::itemChange(change, data);
+    if (change != ItemVisibleHasChanged)
+        return;
+    // A hidden item gives its texture back, and with it whatever pixels it held for it.
+    if (!data.boolValue && !texturesAreImages())
+        decoded_ = {};
+    if (data.boolValue)
+        isReady();
+}
+
 QImage Picture::Pixels(QSize wanted) const {
     if (!sprite_)
         return Templates::RenderDrawing(source_, wanted);
+    const QImage& image = decoded_ ? decoded_.image() : sprite_.image();
     // Drawing only samples neighbouring pixels, which is too coarse for a picture shown much smaller than it is.
-    return sprite_.width() > wanted.width() * 1.6 ? Smooth(sprite_.image(), wanted) : sprite_.image();
+    return image.width() > wanted.width() * 1.6 ? Smooth(image, wanted) : image;
 }
 
 RasterItem::Raster Picture::Rasterize(double pixelsPerUnit) const {

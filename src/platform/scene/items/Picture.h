@@ -5,7 +5,9 @@
 
 namespace moonvale {
 
-/// Shows a built-in drawing or a sprite. Its implicit size is the picture's own.
+/// Shows a built-in drawing or a sprite. Its implicit size is the picture's own. An encoded sprite is decoded off the
+/// main thread while it is shown, and where the graphics keep their own copy of a texture, the decoded pixels go as
+/// soon as they have become one.
 class Picture : public RasterItem {
     Q_OBJECT
     /// The name of a built-in .svg file, without the ending.
@@ -38,6 +40,9 @@ Q_SIGNALS:
 
 protected:
     Raster Rasterize(double pixelsPerUnit) const override;
+    bool isReady() override;
+    void Uploaded() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     void Show(QString source, Sprite sprite, QSizeF size);
@@ -46,6 +51,9 @@ private:
 
     QString source_;
     Sprite sprite_;
+    /// The pixels of an encoded `sprite_`, while they are needed.
+    Sprite decoded_;
+    bool isDecoding_ = false;
     QSizeF naturalSize_;
     Fit fit_ = Contain;
     QColor tint_ = Qt::white;

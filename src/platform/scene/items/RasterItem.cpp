@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRendererInterface>
 
 #include "platform/scene/Scene.h"
 
@@ -34,6 +35,10 @@ RasterItem::Raster RasterItem::Paint(QRectF area, double pixelsPerUnit, const st
     return {image, area};
 }
 
+bool RasterItem::texturesAreImages() const {
+    return window() && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
+
 void RasterItem::geometryChange(const QRectF& geometry, const QRectF& previous) {
     QQuickItem::geometryChange(geometry, previous);
     if (geometry.size() != previous.size())
@@ -50,6 +55,8 @@ void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
 QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     if (node && isVisible() && !isStale_)
         return node;
+    if (isVisible() && !size().isEmpty() && !isReady())
+        return node;
     isStale_ = false;
     const auto raster = isVisible() && !size().isEmpty() ? Rasterize(Scene::pixelsPerUnit()) : Raster{};
     if (raster.image.isNull()) {
@@ -62,8 +69,10 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         imageNode->setOwnsTexture(true);
         imageNode->setFiltering(QSGTexture::Linear);
     }
-    if (std::exchange(shownImage_, raster.image.cacheKey()) != raster.image.cacheKey() || !node)
+    if (std::exchange(shownImage_, raster.image.cacheKey()) != raster.image.cacheKey() || !node) {
         imageNode->setTexture(window()->createTextureFromImage(raster.image));
+        Uploaded();
+    }
     imageNode->setSourceRect(raster.image.rect());
     imageNode->setRect(raster.area);
     return imageNode;

@@ -29,6 +29,13 @@ protected:
     };
 
     virtual Raster Rasterize(double pixelsPerUnit) const = 0;
+    /// Whether what `Rasterize` needs is at hand. When it is not, the item asks for it and invalidates itself once it
+    /// comes; until then it goes on showing what it showed.
+    virtual bool isReady() { return true; }
+    /// The raster has just become the texture that is shown.
+    virtual void Uploaded() {}
+    /// Whether textures are images in memory, as in the software backend, rather than copies that the graphics hold.
+    bool texturesAreImages() const;
     /// A raster of `area`, painted in the item's own units.
     static Raster Paint(QRectF area, double pixelsPerUnit, const std::function<void(QPainter&)>& paint);
 
