@@ -1,6 +1,18 @@
 #include "server/PromoService.h"
 
+#include <cctype>
+
 namespace moonvale::server {
+namespace {
+
+/// Codes are told apart without regard to letter case, however the live settings or the player spell them.
+std::string Canonical(std::string code) {
+    for (char& letter : code)
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return code;
+}
+
+}  // namespace
 
 PromoService::PromoService(const std::filesystem::path& folder, const LiveSettings& live)
     : database_(folder / "promo.sqlite",
@@ -13,7 +25,7 @@ void PromoService::AddCalls(Calls& calls) {
 }
 
 Json PromoService::Consume(const Form& form) {
-    const std::string& code = form["promoCode"];
+    const std::string code = Canonical(form["promoCode"]);
     const std::string& requestId = form["_reqId"];
     if (requestId.empty())
         throw Refusal::BadRequest("The form field '_reqId' is empty");
@@ -27,11 +39,14 @@ Json PromoService::Consume(const Form& form) {
     }
 
     const Json codes = live_.Get("promoCodes", Json::object());
-    if (!codes.contains(code))
-        throw Refusal(404, "PRM_UNKNOWN_CODE", "There is no such code");
-    const std::string payload = LiveSettings::AsText(codes[code]);
-    database_.Run("INSERT INTO consumed VALUES (?, ?, ?)", {code, requestId, payload});
-    return {{"payload", payload}};
+    for (const auto& [known, grant] : codes.items()) {
+        if (Canonical(known) != code)
+            continue;
+        const std::string payload = LiveSettings::AsText(grant);
+        database_.Run("INSERT INTO consumed VALUES (?, ?, ?)", {code, requestId, payload});
+        return {{"payload", payload}};
+    }
+    throw Refusal(404, "PRM_UNKNOWN_CODE", "There is no such code");
 }
 
 }  // namespace moonvale::server

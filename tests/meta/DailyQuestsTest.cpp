@@ -1,3 +1,5 @@
+#include <set>
+
 #include "cloudsave/CloudSaveTopics.h"
 #include "lobby/startup/EnvironmentProxy.h"
 #include "meta/LobbyGameTest.h"
@@ -73,6 +75,43 @@ TEST_F(DailyQuests, AnUnclaimedRewardOutlivesItsDayAndIsPaidOnce) {
     EXPECT_EQ(gains[0].cycleId, 1);
     EXPECT_EQ(std::tie(Slot(1).type, Slot(1).cycleId, Slot(1).state),
               std::tuple(scheduled, 2, State::InProgressNotRefreshed));
+}
+
+TEST_F(DailyQuests, ASwapNeverDrawsATypeThatAnotherSlotHoldsOrAwaits) {
+    EnterLobby();
+    Deal({"FinishBook", "FivePremiumLines", "OpenCloset"});
+    proxy()->data.dailyQuests[1].state = State::CompletedRewardNotClaimed;
+    proxy()->data.cycleQuestTypes[1] = "ChangeHair";
+    std::set<std::string> drawn;
+    for (int swap = 0; swap < 200; ++swap) {
+        proxy()->data.dailyQuests[0] = {.type = "FinishBook", .cycleId = 1};
+        proxy()->data.cycleQuestTypes[0] = "FinishBook";
+        proxy()->RefreshQuest("FinishBook");
+        drawn.insert(Slot(0).type);
+    }
+    EXPECT_THAT(drawn, Not(Contains("ChangeHair")));
+    EXPECT_THAT(drawn, Not(Contains("FivePremiumLines")));
+    EXPECT_THAT(drawn, Not(Contains("OpenCloset")));
+    EXPECT_GT(drawn.size(), 5U);
+
+    proxy()->GetQuestReward("FivePremiumLines", false);
+    Play("gone UIRewardAnimation");
+    EXPECT_EQ(Slot(1).type, "ChangeHair");
+    facade.SendNotification(DailyQuestsEventsProgress, "ChangeHair");
+    EXPECT_EQ(Slot(1).state, State::CompletedRewardNotClaimed);
+}
+
+TEST_F(DailyQuests, AQuestOfSeveralEventsShowsHowFarItHasCome) {
+    EnterLobby();
+    Deal({"FinishBook", "ThreePremiumLines", "OpenCloset"});
+    for (int event = 0; event < 2; ++event)
+        facade.SendNotification(DailyQuestsEventsProgress, "ThreePremiumLines");
+    Play(R"(tap UIDailyQuestsButtonPanel/DailyQuestsButton
+            until UIDailyQuestsWindow/quest2/progressText =2/3
+            absent UIDailyQuestsWindow/quest1/progressText
+            legible)");
+    facade.SendNotification(DailyQuestsEventsProgress, "ThreePremiumLines");
+    Play("absent UIDailyQuestsWindow/quest2/progressText\nexpect UIDailyQuestsWindow/quest2/rewardButton");
 }
 
 TEST_F(DailyQuests, KeepTheSaveServicesFormAndRecoverFromAStateOfAnotherVersion) {

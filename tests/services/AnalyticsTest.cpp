@@ -4,6 +4,8 @@
 #include "backend/remote/ABTests.h"
 #include "services/analytics/AnalyticsMediator.h"
 #include "shop/catalogue/PurchaseExecutor.h"
+#include "shop/catalogue/StoreCatalogue.h"
+#include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "story/engine/CmdData.h"
 #include "story/engine/InkChoiceVO.h"
 #include "support/WindowTest.h"
@@ -182,6 +184,31 @@ TEST_F(Analytics, EveryNotificationBecomesItsEvents) {
 
     facade.SendNotification(Topic<int>{AnalyticsLoadedChapter.name}, 1);
     EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr("Troubles logging an event: AnalyticsLoadedChapter")));
+}
+
+TEST_F(Analytics, EveryPaidPackCountsWithItsListPriceInTheRecordAndTheUserProperties) {
+    LaunchIntoLobby();
+    // An offer's own grant of a product outside the price table.
+    const PurchaseExecutor offer{
+        .product = PurchasedProductType::Diamonds, .diamonds = 5, .originalSku = Sku("9_99_dollars")};
+    for (const ShopItemPressedVO& item : {ShopItemPressedVO{Sku("250_diamonds"), "shop"},
+                                          {Sku("5_keys"), "instant_Offer"},
+                                          {Sku("unknown_pack"), "shop"},
+                                          {Sku("9_99_dollars"), "starter_pack_purchase", offer}}) {
+        facade.SendNotification(OnShopItemPressed, item);
+        Play("wait 0.5");
+    }
+    Launch();
+    Play("until UILobby/hs1\nwait 1");
+    const auto& player = GetPlayerPlaythroughProgressProxy(facade)->playerData();
+    EXPECT_FLOAT_EQ(player.totalMoneySpent, 19.99F + 1.99F);
+    EXPECT_EQ(player.paidTimes, 2);
+
+    TakeLines();
+    facade.SendNotification(AnalyticsStoreOpened);
+    const auto line = TakeLines().front();
+    EXPECT_EQ(line["user"]["paid_amount"], "21.98");
+    EXPECT_EQ(line["user"]["paid_times"], "2");
 }
 
 TEST_F(Analytics, AnEventThatNamesAParameterTwiceIsNotSent) {

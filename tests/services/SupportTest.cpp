@@ -115,6 +115,31 @@ TEST_F(Support, ACodeIsGrantedOnceEvenWhenItsFirstAnswerIsLost) {
     EXPECT_EQ(diamonds(), before + 25);
 }
 
+TEST_F(Support, ACodeIsReadAsTheServiceKnowsItAndGrantsOnlyWhatIsSound) {
+    options.live = home / "live.json";
+    WriteFileAtomically(options.live, R"({"promoCodes": {
+        "Spring2026": {"diamonds": 5, "keys": 1}, "NEG": {"diamonds": -500, "keys": -10},
+        "HUGE": {"diamonds": 2000000000}, "TYPO": {"diamonds": "500"}, "NONE": {"keys": 0}}})");
+    OpenFromSettings("supportCodeButton");
+    const auto wallet = GetPlayerMonetaryDataProxy(facade);
+    const int keys = wallet->keys();
+    const int before = diamonds();
+
+    for (const auto& [typed, message] : {std::pair{" \t ", "type your code"},
+                                         {"neg", "could not be used"},
+                                         {"HUGE", "could not be used"},
+                                         {"Typo", "could not be used"},
+                                         {"none", "could not be used"},
+                                         {"\u200F spring\u0662\u0660\u0662\u0666 ", "accepted"}}) {
+        SCOPED_TRACE(typed);
+        Play(std::string("tap UISupportCode/inputField\ntype ") + typed);
+        Confirm(message);
+        Play("back\ngone UISupportCode\ntap UISettings/supportCodeButton\nuntil UISupportCode/inputField");
+        EXPECT_EQ(wallet->keys(), keys + (message == std::string("accepted") ? 1 : 0));
+    }
+    EXPECT_EQ(diamonds(), before + 5);
+}
+
 TEST_F(Support, AfterTheResetTheNextStartIsAFirstStart) {
     OpenFromSettings("privacyButton");
     const std::string deviceId = Device::uniqueIdentifier();

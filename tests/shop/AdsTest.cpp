@@ -80,6 +80,19 @@ TEST_F(Ads, TheOfferwallReconnectsAndPaysEachUnitOnce) {
     EXPECT_EQ(wallet().freeDiamonds(), 112);
 }
 
+TEST_F(Ads, TheOfferwallCreditsWhatWasSpentWhileItsAnswersCross) {
+    OpenLobby();
+    Play("offerwall late\nwait 30");
+    const int before = wallet().freeDiamonds();
+    Preferences::SetInt(LocalOfferwallSdk::BalanceKey, 7);
+    // The first balance is spent while the wall grows and a second balance, already larger, is on its way.
+    Play("focus on\nwait 5\nfocus on\nwait 6");
+    Preferences::SetInt(LocalOfferwallSdk::BalanceKey, 14);
+    Play("wait 60\nfocus on\nwait 60");
+    EXPECT_EQ(wallet().freeDiamonds(), before + 14);
+    EXPECT_EQ(Preferences::GetInt(LocalOfferwallSdk::BalanceKey), 0);
+}
+
 TEST_F(Ads, TheTrackingPopupIsAwaitedUntilItIsConfirmed) {
     OpenLobby();
     const auto confirmed = GetUIAdsTrackingPopupMediator(facade)->ShowAndWait();

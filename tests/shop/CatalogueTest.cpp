@@ -22,6 +22,7 @@ TEST_F(Catalogue, EveryPackGrantsWhatItsNameSaysAndIsRecordedAndSynchronized) {
         SCOPED_TRACE(sku);
         const auto before = wallet().data;
         const size_t requested = requests.size();
+        Play("wait 0.5");
         facade.SendNotification(OnShopItemPressed, {sku, "shop"});
 
         const int amount = std::stoi(sku.substr(Sku("").size()));

@@ -84,7 +84,16 @@ std::vector<std::string> DailyQuestsProxy::GetAvailableQuests() const {
     return types;
 }
 
-std::string DailyQuestsProxy::GetRefreshType() const { return PickOne(GetAvailableQuests()); }
+std::optional<std::string> DailyQuestsProxy::GetRefreshType() const {
+    // A type that another slot is to get once its quest is claimed would have two quests of one type, and only the
+    // first of them would ever move.
+    auto types = GetAvailableQuests();
+    std::erase_if(types,
+                  [this](const std::string& type) { return std::ranges::count(data.cycleQuestTypes, type) > 0; });
+    if (types.empty())
+        return std::nullopt;
+    return PickOne(types);
+}
 
 void DailyQuestsProxy::GenerateQuestsForNextCycle() {
     data.cycleQuestTypes.clear();
@@ -174,8 +183,11 @@ void DailyQuestsProxy::RefreshQuest(const std::string& type) {
     DailyQuestVO* quest = GetActiveQuest(type);
     if (!quest || quest->state != State::InProgressNotRefreshed)
         return;
+    const auto newType = GetRefreshType();
+    if (!newType)
+        return;
     const DailyQuestAnalyticsVO before{type, quest->cycleId};
-    quest->type = GetRefreshType();
+    quest->type = *newType;
     quest->state = State::InProgressRefreshed;
     quest->progress = 0;
     data.cycleQuestTypes[SlotOf(*quest)] = quest->type;

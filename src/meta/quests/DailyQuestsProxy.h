@@ -36,7 +36,8 @@ public:
 
     /// The types that no quest has now and that have uses left, in table order.
     std::vector<std::string> GetAvailableQuests() const;
-    std::string GetRefreshType() const;
+    /// None when every type is taken, or scheduled for a slot.
+    std::optional<std::string> GetRefreshType() const;
 
     int NewQuestsCount() const;
     void MarkQuestsAsSeen();

@@ -167,6 +167,9 @@ void AnalyticsMediator::ObserveMetaGame() {
 }
 
 void AnalyticsMediator::ObserveShop() {
+    Observe(PurchaseExecuted, [this](const PurchaseExecutor& grant) {
+        GetPlayerPlaythroughProgressProxy(facade)->IncreaseTotalMoneySpend(grant.originalSku);
+    });
     Map(AnalyticsStoreOpened, "store_opened", B | S, 252);
     Map(AnalyticsStoreItemClick, "store_item_clicked", B | S, 767, [this](auto& item) -> Json {
         const auto* product = GetBankItemsProxy(facade)->GetProductWithBundleIdOrNull(item.bundleId);

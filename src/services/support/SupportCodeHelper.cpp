@@ -1,5 +1,7 @@
 #include "services/support/SupportCodeHelper.h"
 
+#include <cctype>
+
 #include <fmt/format.h>
 
 #include "backend/config/ConfigServerDataProxy.h"
@@ -10,11 +12,62 @@
 
 namespace moonvale {
 
-SupportCodePayloadVO SupportCodeConsumptionResult::GetPayload() const {
-    const auto granted = FromJsonText<std::optional<SupportCodePayloadVO>>(payload);
-    if (!granted)
-        throw JsonShapeError("The payload holds no record");
-    return *granted;
+namespace {
+
+/// Absent and null members grant nothing; anything but a whole number from 0 to `most` makes the grant unusable.
+bool ReadAmount(const Json& payload, std::string_view member, int most, std::optional<int>& amount) {
+    const auto found = payload.find(member);
+    if (found == payload.end() || found->is_null())
+        return true;
+    if (!found->is_number_integer() || *found < 0 || *found > most)
+        return false;
+    amount = found->get<int>();
+    return true;
+}
+
+constexpr std::string_view TrimmedMarks[] = {" ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u00A0",
+                                             "\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D", "\u202E",
+                                             "\u2066", "\u2067", "\u2068", "\u2069", "\uFEFF"};
+
+bool StripMark(std::string_view& text, bool fromStart) {
+    for (const std::string_view mark : TrimmedMarks)
+        if (fromStart ? text.starts_with(mark) : text.ends_with(mark)) {
+            fromStart ? text.remove_prefix(mark.size()) : text.remove_suffix(mark.size());
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+std::optional<SupportCodePayloadVO> SupportCodeConsumptionResult::GetPayload() const {
+    const Json granted = ParseJson(payload);
+    SupportCodePayloadVO vo;
+    if (!granted.is_object() || !ReadAmount(granted, "diamonds", SupportCodeHelper::MaxDiamonds, vo.diamonds) ||
+        !ReadAmount(granted, "keys", SupportCodeHelper::MaxKeys, vo.keys) ||
+        vo.diamonds.value_or(0) + vo.keys.value_or(0) == 0)
+        return std::nullopt;
+    return vo;
+}
+
+std::string SupportCodeHelper::NormalizeCode(std::string_view typed) {
+    while (StripMark(typed, true)) {
+    }
+    while (StripMark(typed, false)) {
+    }
+    std::string code;
+    for (size_t i = 0; i < typed.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(typed[i]);
+        const auto next = i + 1 < typed.size() ? static_cast<unsigned char>(typed[i + 1]) : 0;
+        // Arabic-Indic digits U+0660 to U+0669 and their Persian forms U+06F0 to U+06F9.
+        if ((byte == 0xD9 && next >= 0xA0 && next <= 0xA9) || (byte == 0xDB && next >= 0xB0 && next <= 0xB9)) {
+            code += static_cast<char>('0' + (next & 0x0F));
+            ++i;
+        } else {
+            code += byte < 0x80 ? static_cast<char>(std::toupper(byte)) : typed[i];
+        }
+    }
+    return code;
 }
 
 Task<KelRequestResult<SupportCodePayloadVO>> SupportCodeHelper::Consume(std::string code) {
@@ -31,7 +84,11 @@ Task<KelRequestResult<SupportCodePayloadVO>> SupportCodeHelper::Consume(std::str
             // An unreadable payload keeps its request id, so that the grant is not lost.
             const auto granted = result.successResult->GetPayload();
             codes->RemoveGuidFromCache(code);
-            co_return granted;
+            if (!granted) {
+                Tolva::LogError("The promo service granted what no code may: " + result.successResult->payload);
+                co_return KelServerError{.code = std::string(ErrorCodeUnusable)};
+            }
+            co_return *granted;
         }
         if (result.errorCode() == ErrorCodeUnknown || result.errorCode() == ErrorCodeAlreadyConsumed)
             codes->RemoveGuidFromCache(code);

@@ -15,8 +15,8 @@ BOOST_DESCRIBE_STRUCT(SupportCodePayloadVO, (), (diamonds, keys))
 struct SupportCodeConsumptionResult {
     std::string payload;
 
-    /// Throws `JsonError`.
-    SupportCodePayloadVO GetPayload() const;
+    /// Throws `JsonError` when the text is not JSON; none when it is no grant that the game can make.
+    std::optional<SupportCodePayloadVO> GetPayload() const;
 };
 BOOST_DESCRIBE_STRUCT(SupportCodeConsumptionResult, (), (payload))
 
@@ -25,7 +25,15 @@ struct SupportCodeHelper {
     static constexpr std::string_view ConsumePromoCodeUrl = "consumePromoCode";
     static constexpr std::string_view ErrorCodeUnknown = "PRM_UNKNOWN_CODE";
     static constexpr std::string_view ErrorCodeAlreadyConsumed = "PRM_CODE_IS_CONSUMED";
+    /// Made here, for an answer whose grant is negative, too large, of the wrong type or empty.
+    static constexpr std::string_view ErrorCodeUnusable = "PRM_UNUSABLE_GRANT";
+    /// The most that one code grants; more is taken for a fault of the service.
+    static constexpr int MaxDiamonds = 10000;
+    static constexpr int MaxKeys = 1000;
 
+    /// The code as the service knows it: without surrounding spaces or direction marks, its letters in upper case and
+    /// its digits in Western form. Empty when nothing was typed.
+    static std::string NormalizeCode(std::string_view typed);
     /// What the code grants, or why it grants nothing. Never throws.
     static Task<KelRequestResult<SupportCodePayloadVO>> Consume(std::string code);
 };

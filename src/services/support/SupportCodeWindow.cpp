@@ -1,7 +1,6 @@
 #include "services/support/SupportCodeWindow.h"
 
 #include "cloudsave/CloudSaveTopics.h"
-#include "frame/common/StringExtensions.h"
 #include "frame/persistence/FileTransaction.h"
 #include "frame/windows/messages/CommonMessagePanel.h"
 #include "services/support/SupportCodeHelper.h"
@@ -13,6 +12,8 @@ namespace {
 std::string_view MessageFor(std::string_view errorCode) {
     if (errorCode == SupportCodeHelper::ErrorCodeAlreadyConsumed)
         return "#error_promo_code_already_consumed";
+    if (errorCode == SupportCodeHelper::ErrorCodeUnusable)
+        return "#error_promo_code_unusable";
     return errorCode == SupportCodeHelper::ErrorCodeUnknown ? "#error_promo_code_unknown"
                                                             : "#notification_something_went_wrong";
 }
@@ -26,13 +27,16 @@ SupportCodeWindowMediator::SupportCodeWindowMediator(Facade& facade, std::shared
 }
 
 Task<> SupportCodeWindowMediator::Confirm() {
-    const auto typed = window->inputField.text();
     // The keyboard still reaches the field behind the message, and a request sent twice would be granted twice.
-    if (typed.empty() || std::exchange(isWaiting_, true))
-        co_return;
     const auto messages = GetCommonMessagePanelMediator(facade);
+    if (isWaiting_ || messages->window->node.active())
+        co_return;
+    const auto code = SupportCodeHelper::NormalizeCode(window->inputField.text());
+    if (code.empty())
+        co_return messages->SetMessageFromKey("#error_promo_code_empty", true);
+    isWaiting_ = true;
     messages->SetMessageFromKey("#notification_wait", false);
-    const auto result = co_await SupportCodeHelper::Consume(std::string(Trim(typed)));
+    const auto result = co_await SupportCodeHelper::Consume(code);
     isWaiting_ = false;
 
     if (!result.isSuccess())

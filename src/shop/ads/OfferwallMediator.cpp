@@ -66,20 +66,26 @@ void OfferwallMediator::ShowOfferwall() const {
 }
 
 void OfferwallMediator::OnBalanceReceived(int balance) {
-    balance_ = balance;
-    if (balance > 0)
-        sdk_->SpendCurrency(balance);
-    else
+    // While a spend is on its way, its answer tells what is left; a second spend would be refused or paid twice.
+    if (spending_ > 0)
+        return;
+    if (balance <= 0) {
         canShowRewardAnimation_ = true;
+        return;
+    }
+    spending_ = balance;
+    sdk_->SpendCurrency(balance);
 }
 
 void OfferwallMediator::OnCurrencySpent(int newBalance) {
     const auto wallet = GetPlayerMonetaryDataProxy(facade);
     const int before = wallet->totalDiamonds();
-    wallet->AddDiamonds(std::exchange(balance_, newBalance), false);
+    wallet->AddDiamonds(std::exchange(spending_, 0), false);
     SendNotification(SynchronizeGameState, SynchronizationRequestConfig::Important());
     if (std::exchange(canShowRewardAnimation_, true))
         GetRewardAnimationMediator(facade)->FadeInAndShowReward(before, wallet->totalDiamonds());
+    // What was earned while the spend was on its way.
+    OnBalanceReceived(newBalance);
 }
 
 }  // namespace moonvale

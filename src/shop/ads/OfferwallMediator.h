@@ -30,8 +30,8 @@ private:
     void SetAvailable(bool isAvailable);
 
     std::shared_ptr<OfferwallSdk> sdk_;
-    /// Between a balance response and its spend response, the amount being spent.
-    int balance_ = 0;
+    /// The amount of the one spend on its way, which its response confirms.
+    int spending_ = 0;
     /// What is collected during start-up comes without an animation.
     bool canShowRewardAnimation_ = false;
     bool isOfferwallAvailable_ = false;

@@ -99,6 +99,8 @@ const PurchaseExecutor& PurchaseExecutorsProxy::GetSkuForDiamonds(int diamondsRe
 }
 
 void GrantShopItemCommand::Execute(const Notification& notification) {
+    if (!GetPlayerMonetaryDataProxy(facade)->purchaseGate.TryBegin())
+        return;
     const ShopItemPressedVO& item = Body(notification);
     SendNotification(AnalyticsStoreItemClick, item);
     const auto* grant =

@@ -40,7 +40,7 @@ const ShopBundleIdComponent& ShopItemClickHelper::ChosenVariant() const {
 }
 
 LobbyBanner::LobbyBanner(Node banner) : Component(std::move(banner)) {
-    Listen(Button(node).clicked(), [this] {
+    Listen(Find<Button>("buy").clicked(), [this] {
         if (const auto shop = GetUIShopWindowMediator(Facade::GetInstance())) {
             ParticleSystem(Find("burst")).Emit(16);
             shop->ShopItemPressed(bundleId_, "lobby_Banner");

@@ -52,7 +52,7 @@ private:
     void OnEnable() override { UpdatePrice(); }
 
     const std::string bundleId_ = node.GetText("bundleId");
-    const Text priceText_ = Find<Text>("costText");
+    const Text priceText_ = Find<Text>("buy/costText");
     bool isPriceKnown_ = false;
     bool required_ = false;
 };

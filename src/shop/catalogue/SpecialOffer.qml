@@ -8,6 +8,8 @@ Item {
     property int amount
     // Room at the side where reading starts, for the icons that lie over the lobby.
     property real inset: 0
+    // Off where the price is a button of its own.
+    property bool showsPrice: true
     readonly property real textStart: 250 + inset * 0.7
     property alias key: title.key
     readonly property string bundleId: "com.quorvell.moonvale." + amount + "_diamonds"
@@ -44,6 +46,6 @@ Item {
 
         ImageAfterText { source: "diamond"; width: 56 }
     }
-    PriceTag { id: price; x: Theme.rightToLeft ? face.width - 490 - width : 490; y: face.height * 0.66 - height / 2; width: 174; height: 68; fontSize: 32 }
+    PriceTag { id: price; visible: face.showsPrice; x: Theme.rightToLeft ? face.width - 490 - width : 490; y: face.height * 0.66 - height / 2; width: 174; height: 68; fontSize: 32 }
     Ribbon { LayoutMirroring.enabled: Theme.rightToLeft; anchors { right: parent.right; rightMargin: 28; verticalCenter: parent.top } key: "#shop_bonus_60_percent" }
 }

@@ -185,6 +185,8 @@ void UIAudioCallWindowMediator::OnAcceptButtonClick() {
 bool UIAudioCallWindowMediator::TryPay() {
     const FileTransaction purchase;
     const auto money = GetPlayerMonetaryDataProxy(facade);
+    if (money->CanConsumeDiamonds(discountedPrice_) && discountedPrice_ > 0 && !money->purchaseGate.TryBegin())
+        return false;
     if (!money->CanConsumeDiamonds(discountedPrice_) || !useDiscount_()) {
         if (!GetMultiOfferProxy(facade)->GetStarterPack().TryShowPromo())
             GetInstantPurchaseOfferPanelMediator(facade)->ShowBuyDiamonds(discountedPrice_ - money->totalDiamonds(),

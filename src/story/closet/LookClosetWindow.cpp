@@ -130,7 +130,7 @@ void LookClosetWindow::OnStyleButtonPressed(const std::string& style) {
     SetOutfitOptions(availableStyles_[style], worn.phenotype, worn.haircut, true);
     CommonClosetAnimationBehaviour::PopIcons(activeIcons_, true);
     controls.SetAllButtonsInactive(true);
-    SelectFirstOption();
+    SelectWithId({});
 }
 
 void LookClosetWindow::OnBackFromStylePressed() {
@@ -243,11 +243,20 @@ void LookClosetWindow::SelectFirstOption() {
     ScrollToFirstOption();
 }
 
+const LookClosetWindow::Option* LookClosetWindow::DefaultOption(std::string_view id) const {
+    const auto isForSale = [this](const Option& option) { return option.isPremium() && !IsBought(option); };
+    if (const Option* worn = FirstOrDefault(options_, [this](const Option& option) { return IsWorn(option); }))
+        return worn;
+    if (const Option* named = FindOption(id); named && !isForSale(*named))
+        return named;
+    return FirstOrDefault(options_, [&](const Option& option) { return !isForSale(option); });
+}
+
 void LookClosetWindow::SelectWithId(const std::string& id) {
-    const Option* option = FindOption(id);
+    const Option* option = DefaultOption(id);
     if (!option)
         return SelectFirstOption();
-    OnToggleSelected(id);
+    OnToggleSelected(option->id);
     ScrollToFirstOption();
     scrollRect_.ScrollIntoView(activeIcons_[option - options_.data()]);
 }

@@ -43,7 +43,8 @@ public:
 
     void OnToggleSelected(const std::string& toggleId) override;
     void SelectFirstOption();
-    /// Selects the first option when none has exactly this id.
+    /// What a closet opens with: the option that is worn, else the one of this id unless it is for sale, else the
+    /// first that costs nothing. Only where everything is for sale is the first option selected.
     void SelectWithId(const std::string& id);
     /// Selects nothing when no option has exactly this id.
     void SelectWithIdIfAlreadySelected(const std::string& id);
@@ -79,6 +80,7 @@ private:
 
     void SetOptions(CurrentlyChanging tab, std::vector<Option> options, bool setFullbodyActive);
     const Option* FindOption(std::string_view id) const;
+    const Option* DefaultOption(std::string_view id) const;
     void ScrollToFirstOption() const;
     bool IsBought(const Option& option) const;
     bool IsWorn(const Option& option) const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/persistence/StorageFileProxy.h"
+#include "story/economy/PurchaseGate.h"
 
 namespace moonvale {
 
@@ -75,6 +76,9 @@ public:
     void AddPurchaseEntryToHistory(std::string source, std::string sku);
     /// From 0 to 7, by the dearest purchase of the last 30 days.
     int CalculateCurrentPaymentGroup() const;
+
+    /// Passed by every purchase where it begins: a store pack, and whatever is paid for with diamonds.
+    PurchaseGate purchaseGate;
 
 private:
     std::filesystem::path GetFilePath() const override { return GetPath("pm"); }

@@ -9,28 +9,36 @@
 namespace moonvale {
 
 void PremiumItemCommand::Purchase() {
-    if (!isPremium() || hasBought() || TryBuy())
-        FinishCommand();
-    else
-        OfferDiamonds();
+    if (!isPremium() || hasBought())
+        return FinishCommand();
+    switch (TryBuy()) {
+    case Outcome::Bought: return FinishCommand();
+    case Outcome::CannotPay: return OfferDiamonds();
+    case Outcome::TooSoon: return PurchaseInitialized();
+    }
 }
 
-bool PremiumItemCommand::TryBuy() {
+PremiumItemCommand::Outcome PremiumItemCommand::TryBuy() {
     const FileTransaction purchase;
     DiscountsProxy::UseDiscount useDiscount;
     const int cost = ignoreDiscounts()
                          ? premiumPrice()
                          : GetDiscountsProxy(facade)->GetDiscountedPrice(contentType(), premiumPrice(), useDiscount);
     const auto money = GetPlayerMonetaryDataProxy(facade);
-    if (!money->CanConsumeDiamonds(cost) || (useDiscount && !useDiscount()))
-        return false;
+    if (!money->CanConsumeDiamonds(cost))
+        return Outcome::CannotPay;
+    // The second half of a double tap may land on another item for sale.
+    if (!money->purchaseGate.TryBegin())
+        return Outcome::TooSoon;
+    if (useDiscount && !useDiscount())
+        return Outcome::CannotPay;
 
     const SpentDiamonds spent = money->ConsumeDiamonds(cost);
     AddPremiumItemToPlayer();
     SendAnalyticsSpentDiamonds(spent.spentFreeDiamonds, spent.spentPurchasedDiamonds);
     if (syncImportant())
         GetServerProfileHelperProxy(facade)->isSyncRequestImportant = true;
-    return true;
+    return Outcome::Bought;
 }
 
 void PremiumItemCommand::OfferDiamonds() {

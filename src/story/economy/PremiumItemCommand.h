@@ -27,7 +27,7 @@ protected:
     virtual std::string_view premiumItemType() const = 0;
     virtual ContentType contentType() const = 0;
 
-    /// The player could not pay and was offered diamonds; the item can be tried again.
+    /// The player could not pay and was offered diamonds, or tapped again too soon; the item can be tried again.
     virtual void PurchaseInitialized() = 0;
     /// The item is free, or the player's by now.
     virtual void FinishCommand() = 0;
@@ -37,8 +37,10 @@ protected:
     virtual void SendAnalyticsPurchaseDiamondsRequested() = 0;
 
 private:
-    /// Touches nothing when the player cannot pay.
-    bool TryBuy();
+    enum class Outcome { Bought, CannotPay, TooSoon };
+
+    /// Touches nothing unless the item is bought.
+    Outcome TryBuy();
     void OfferDiamonds();
 };
 

@@ -14,10 +14,15 @@ using testing::HasSubstr;
 
 class Closet : public ChapterTest {
 protected:
-    /// The velvet dress, for 17 diamonds, is selected.
+    /// The story names the velvet dress, for 17 diamonds, and the closet selects the travelling clothes, which are
+    /// free.
     void Open() {
         Begin("dressing");
-        Play("until UILookCloset/buy\nwait 1");
+        Play("until UILookCloset/confirm\nwait 1");
+    }
+    void OpenAtTheDress() {
+        Open();
+        Play("tap UILookCloset/ch1_velvet\nuntil UILookCloset/buy\nwait 1");
     }
 };
 
@@ -37,8 +42,18 @@ TEST_F(Closet, ChargesOnceHoweverOftenThePlayerTaps) {
     EXPECT_EQ(diamonds(), 83);
 }
 
-TEST_F(Closet, TheStoryLearnsOfTheOutfitThatIsPutOnNotOfOneThatWasRefused) {
+TEST_F(Closet, OpensWithWhatIsWornOrFreeAndNeverWithWhatIsForSale) {
     Open();
+    const auto& preview = GetLookClosetWindowMediator(facade)->window->fullbodyTemplate;
+    EXPECT_EQ(preview.currentOutfitAsset->id, "ch1_travel");
+    Play("absent UILookCloset/buy\ntap UILookCloset/ch1_knit\nwait 1\ntap UILookCloset/confirm");
+    Play("until UIStory/message ch1_knit\nread Next.\nread\nuntil UILookCloset/confirm\nwait 1");
+    EXPECT_EQ(preview.currentOutfitAsset->id, "ch1_knit");
+    EXPECT_EQ(diamonds(), 100);
+}
+
+TEST_F(Closet, TheStoryLearnsOfTheOutfitThatIsPutOnNotOfOneThatWasRefused) {
+    OpenAtTheDress();
     GetPlayerMonetaryDataProxy(facade)->ConsumeDiamonds(84);
     Play("tap UILookCloset/buy\nuntil UIInstantPurchaseOffer\nwait 1\nback\ngone UIInstantPurchaseOffer");
     EXPECT_EQ(GetInkStoryProxy(facade)->GetVariableText("gown"), "none");
@@ -72,7 +87,7 @@ TEST_F(Closet, ATicketPaysInPlaceOfDiamonds) {
 }
 
 TEST_F(Closet, OfSeveralQuickTapsThePreviewShowsTheFirstAndTheLast) {
-    Open();
+    OpenAtTheDress();
     const auto& preview = GetLookClosetWindowMediator(facade)->window->fullbodyTemplate;
     Play("tap UILookCloset/ch1_knit\ntap UILookCloset/ch1_travel\ntap UILookCloset/ch1_velvet");
     std::vector<std::string> shown{preview.currentOutfitAsset->id};
@@ -88,7 +103,7 @@ TEST_F(Closet, ThePlayerCanGoHomeFromAClosetAndFindsItAgain) {
         "until UIStoryTopMenu/button\nwait 0.5\ntap UIStoryTopMenu/button\nuntil UIBookPreviewWindow\ngone "
         "UISplashLoadingScreen");
     Resume();
-    Play("until UILookCloset/buy");
+    Play("until UILookCloset/confirm");
 }
 
 TEST_F(Closet, EmptyClosetsAreSkippedAndTheButtonWaitsForTheLockAndTheLine) {
