@@ -235,7 +235,8 @@ protected:
             {"ClosetPurchase",
              [this] {
                  Begin("dressing");
-                 Play("until UILookCloset/buy\nwait 1");
+                 Play(
+                     "until UILookCloset/confirm\nwait 1\ntap UILookCloset/ch1_velvet\nuntil UILookCloset/buy\nwait 1");
              },
              [this] { Play("tap UILookCloset/buy\nwait 1"); }},
             {"SupportCode",
