@@ -190,8 +190,8 @@ TEST_F(Packages, NoNameOrHashLeadsOutOfItsFolder) {
 TEST(PackageArchive, RefusesToUnpackBeyondItsBoundOrItsHeader) {
     // Its index counts too.
     const std::size_t half = PackageArchive::MaxUnpackedBytes / 2 - 1000;
-    EXPECT_EQ(PackageArchive::Read(PackageArchive::Write({{"a", "text", std::string(half, ' ')},
-                                                          {"b", "text", std::string(half, ' ')}}))
+    EXPECT_EQ(PackageArchive::Read(
+                  PackageArchive::Write({{"a", "text", std::string(half, ' ')}, {"b", "text", std::string(half, ' ')}}))
                   .size(),
               2);
     const std::string bomb = PackageArchive::Write({{"a", "text", std::string(100 << 20, ' ')}});

@@ -17,12 +17,12 @@ class IndexedMap : public nlohmann::ordered_map<Key, T, IgnoredLess, Allocator> 
     using Base = nlohmann::ordered_map<Key, T, IgnoredLess, Allocator>;
 
 public:
+    using Base::Base;
     using typename Base::const_iterator;
     using typename Base::iterator;
     using typename Base::key_type;
     using typename Base::size_type;
     using typename Base::value_type;
-    using Base::Base;
 
     template <class K>
     iterator find(const K& key) {
