@@ -142,6 +142,9 @@ Node Scene::Raycast(Vec2 point, const Node& ignored) {
     return Node(TopmostAt(root, root.mapToScene(ToItemPoint(root, point)), ignored ? &ignored.item() : nullptr));
 }
 
+std::size_t Scene::keptDrawingBytes() { return Templates::KeptRenderings(); }
+bool Scene::keepsDrawing(std::string_view name) { return Templates::KeepsDrawing(ToQString(name)); }
+
 int Scene::nodeCount() {
     int count = 0;
     VisitAll(canvas().item(), [&](QQuickItem&) { ++count; });

@@ -47,6 +47,10 @@ public:
     /// The topmost item that a tap at `point` reaches, leaving out everything within `ignored`. Empty when none.
     static Node Raycast(Vec2 point, const Node& ignored = {});
     static int nodeCount();
+    /// The bytes of built-in drawings that stay rendered for the next item that shows one at the same size.
+    static std::size_t keptDrawingBytes();
+    /// Whether a built-in drawing stays in memory once it has been read.
+    static bool keepsDrawing(std::string_view name);
 
     /// Escape or the device's back key.
     static Signal<>& backPressed();

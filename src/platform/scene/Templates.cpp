@@ -24,6 +24,9 @@ namespace {
 
 QtMessageHandler defaultMessageHandler = nullptr;
 
+/// In bytes: an icon of 256 x 256 pixels.
+constexpr qsizetype LargestKeptRendering = 256 << 10;
+
 /// The toolkit skips what it does not understand in a drawing, which would go unnoticed.
 void ReportDrawingFaults(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (context.category && std::string_view(context.category).starts_with("qt.svg"))
@@ -59,7 +62,8 @@ struct Library {
 
     std::optional<QQmlEngine> engine;
     std::map<QString, std::unique_ptr<QQmlComponent>> components;
-    std::map<QString, std::unique_ptr<QSvgRenderer>> drawings;
+    std::map<QString, std::shared_ptr<QSvgRenderer>> drawings;
+    std::map<QString, QSizeF> drawingSizes;
     QCache<QString, QImage> rendered{8 << 20};
 };
 
@@ -67,14 +71,21 @@ Library* loaded = nullptr;
 
 Library& Loaded() { return *(loaded ? loaded : loaded = new Library); }
 
-QSvgRenderer& Drawing(const QString& name) {
-    auto& drawing = Loaded().drawings[name];
-    if (!drawing) {
-        drawing = std::make_unique<QSvgRenderer>();
-        if (const auto file = ":/templates/" + name + ".svg"; !QFile::exists(file) || !drawing->load(file))
-            EngineLog::Write(LogLevel::Exception, "No drawing named " + name.toStdString());
-    }
-    return *drawing;
+/// A drawing of shapes is kept once read. One that carries a picture of its own would hold that picture decoded, for
+/// as long as the game runs, however seldom it is shown: it is read again whenever it is drawn.
+std::shared_ptr<QSvgRenderer> Drawing(const QString& name) {
+    auto& library = Loaded();
+    if (const auto kept = library.drawings.find(name); kept != library.drawings.end())
+        return kept->second;
+    auto drawing = std::make_shared<QSvgRenderer>();
+    QFile file(":/templates/" + name + ".svg");
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (text.isEmpty() || !drawing->load(text))
+        EngineLog::Write(LogLevel::Exception, "No drawing named " + name.toStdString());
+    library.drawingSizes[name] = drawing->viewBoxF().size();
+    if (!text.contains("<image"))
+        library.drawings[name] = drawing;
+    return drawing;
 }
 
 void Prepare(QQuickItem& item) {
@@ -140,7 +151,15 @@ void Templates::SetThemeValue(const QString& name, double value) {
 
 void Templates::Unload() { delete std::exchange(loaded, nullptr); }
 
-QSizeF Templates::DrawingSize(const QString& name) { return Drawing(name).viewBoxF().size(); }
+QSizeF Templates::DrawingSize(const QString& name) {
+    const auto& sizes = Loaded().drawingSizes;
+    const auto known = sizes.find(name);
+    return known != sizes.end() ? known->second : Drawing(name)->viewBoxF().size();
+}
+
+bool Templates::KeepsDrawing(const QString& name) { return Loaded().drawings.contains(name); }
+
+qsizetype Templates::KeptRenderings() { return Loaded().rendered.totalCost(); }
 
 QImage Templates::RenderDrawing(const QString& name, QSize pixels) {
     auto& rendered = Loaded().rendered;
@@ -153,9 +172,12 @@ QImage Templates::RenderDrawing(const QString& name, QSize pixels) {
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        Drawing(name).render(&painter);
+        Drawing(name)->render(&painter);
     }
-    rendered.insert(key, new QImage(image), image.sizeInBytes());
+    // Icons recur in many places at one size. A large drawing, such as a backdrop, is mostly one item's, whose texture
+    // already holds it, and which draws it anew only when it is shown again.
+    if (image.sizeInBytes() <= LargestKeptRendering)
+        rendered.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
 
