@@ -14,13 +14,15 @@ struct Scenes : SceneTest {
     }
 };
 
+/// A red picture of 8 x 4 pixels.
+const std::string RedPicture(
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x08\x00\x00\x00\x04\x08\x02\x00"
+    "\x00\x00\x3c\xaf\xe9\xa7\x00\x00\x00\x12\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\x80\x15\x61\x17\x25\x4b\x02"
+    "\x00\x5a\x5e\x1f\xe1\x1e\x42\x84\x28\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    75);
+
 TEST_F(Scenes, APictureKeptEncodedIsDecodedElsewhereAndGoesWhenNobodyShowsIt) {
-    // A red picture of 8 x 4 pixels.
-    const std::string file(
-        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x08\x00\x00\x00\x04\x08\x02\x00"
-        "\x00\x00\x3c\xaf\xe9\xa7\x00\x00\x00\x12\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\x80\x15\x61\x17\x25\x4b\x02"
-        "\x00\x5a\x5e\x1f\xe1\x1e\x42\x84\x28\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
-        75);
+    const std::string& file = RedPicture;
     const auto encoded = Sprite::DecodeWhenNeeded(file, "cover");
     const auto decode = [&] {
         const auto decoding = encoded.DecodeAsync();
@@ -45,6 +47,19 @@ TEST_F(Scenes, APictureKeptEncodedIsDecodedElsewhereAndGoesWhenNobodyShowsIt) {
     EXPECT_EQ(decode().width(), 8);
     const auto plain = Sprite::Decode(file);
     EXPECT_EQ(plain.DecodeAsync().Result(), plain);
+}
+
+TEST_F(Scenes, PicturesThatAskForTheSamePixelsAtOnceShareOneDecodedCopy) {
+    const auto encoded = Sprite::DecodeWhenNeeded(RedPicture, "background");
+    const auto first = encoded.DecodeAsync();
+    const auto second = encoded.DecodeAsync();
+    ASSERT_FALSE(second.done());
+    while (!first.done() || !second.done()) {
+        EventLoop::WaitForOutsideWork();
+        StepFrame();
+    }
+    EXPECT_EQ(first.Result().width(), 8);
+    EXPECT_EQ(second.Result(), first.Result());
 }
 
 TEST_F(Scenes, PositionsAreCentredWithYUpAndFollowTheLayout) {

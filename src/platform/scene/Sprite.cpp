@@ -39,6 +39,9 @@ struct Sprite::Data {
     std::once_flag decoding;
     /// What `DecodeAsync` gave last, while somebody holds it.
     std::weak_ptr<Data> decodedCopy;
+    /// Whether `DecodeAsync` is decoding it now, and who else asked for it meanwhile.
+    bool isDecoding = false;
+    std::vector<CompletionSource<Sprite>> joined;
 
     /// Safe on any thread, since the files never change.
     Sprite DecodeFiles() const {
@@ -91,13 +94,22 @@ Task<Sprite> Sprite::Decoded(Sprite sprite) {
     copy.data_ = source->decodedCopy.lock();
     if (copy)
         co_return copy;
+    // Pictures that ask at once, such as both sides of a cross-fade, share one decoding and one copy.
+    if (source->isDecoding) {
+        const CompletionSource<Sprite> joining;
+        source->joined.push_back(joining);
+        co_return co_await joining.task();
+    }
+    source->isDecoding = true;
     try {
         copy = co_await RunInBackground([source] { return source->DecodeFiles(); });
     } catch (const std::exception& failure) {
         EngineLog::Error(failure.what());
-        co_return Sprite();
     }
+    source->isDecoding = false;
     source->decodedCopy = copy.data_;
+    for (const auto& joining : std::exchange(source->joined, {}))
+        joining.TrySetResult(copy);
     co_return copy;
 }
 
