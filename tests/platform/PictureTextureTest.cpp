@@ -79,6 +79,43 @@ Shown ShowAPicture(HeadlessWindow::Output output) {
     return shown;
 }
 
+struct ShownText {
+    bool isDrawn = false;
+    bool isPictureHeld = false;
+    bool isDrawnAfterAChange = false;
+};
+
+/// Shows a label, then hides it, changes its text and shows it again.
+ShownText ShowAText(HeadlessWindow::Output output) {
+    HeadlessWindow window(750, 1334, output);
+    const Text label(Node::Instantiate("Label", Scene::interface()));
+    label.Set("fontSize", 90);
+    label.SetText("Moonvale");
+    const auto draw = [&] {
+        for (int frame = 0; frame < 3; ++frame) {
+            window.Step();
+            window.Draw();
+        }
+    };
+    const auto hasInk = [&] {
+        const Color paper = window.PixelAt({0, 500});
+        const Bounds box = label.worldBounds();
+        for (float x = -box.size.x / 2; x < box.size.x / 2; x += 2)
+            if (window.PixelAt(box.center + Vec2{x, 0}) != paper)
+                return true;
+        return false;
+    };
+    draw();
+    ShownText shown{.isDrawn = hasInk(), .isPictureHeld = label.isPictureHeld()};
+    label.SetActive(false);
+    draw();
+    label.SetText("Lantern");
+    label.SetActive(true);
+    draw();
+    shown.isDrawnAfterAChange = hasInk();
+    return shown;
+}
+
 TEST(PictureTexture, OnTheDisplayThePictureLivesOnlyAsItsTexture) {
     const VirtualDisplay display;
     if (!display.isUp())
@@ -92,6 +129,23 @@ TEST(PictureTexture, InSoftwareTheTextureIsTheDecodedPicture) {
     const auto shown = ShowAPicture(HeadlessWindow::Output::Picture);
     EXPECT_EQ(shown.middle, Color::Rgb(0xff0000));
     EXPECT_TRUE(shown.isDecodedCopyHeld);
+}
+
+TEST(PictureTexture, OnTheDisplayATextLivesOnlyAsItsTexture) {
+    const VirtualDisplay display;
+    if (!display.isUp())
+        GTEST_SKIP() << "Xvfb did not start";
+    const auto shown = ShowAText(HeadlessWindow::Output::Display);
+    EXPECT_TRUE(shown.isDrawn);
+    EXPECT_FALSE(shown.isPictureHeld);
+    EXPECT_TRUE(shown.isDrawnAfterAChange);
+}
+
+TEST(PictureTexture, InSoftwareTheTextureIsTheTextsPicture) {
+    const auto shown = ShowAText(HeadlessWindow::Output::Picture);
+    EXPECT_TRUE(shown.isDrawn);
+    EXPECT_TRUE(shown.isPictureHeld);
+    EXPECT_TRUE(shown.isDrawnAfterAChange);
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ void Text::SetKey(std::string_view key) const {
     ResolveKey();
 }
 
+bool Text::isPictureHeld() const { return As<TextItem>(*this).isPictureHeld(); }
 void Text::SetColor(Color color) const { Node(&As<TextItem>(*this)).Set("color", color); }
 bool Text::overflows() const { return As<TextItem>(*this).overflows(); }
 int Text::characterCount() const { return As<TextItem>(*this).characterCount(); }

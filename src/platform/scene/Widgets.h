@@ -33,6 +33,8 @@ public:
     int characterCount() const;
     /// Shows only the first `count` characters, or all without a value.
     void Reveal(std::optional<int> count, bool fromRight = false) const;
+    /// Whether the label keeps the picture of its text in memory, beside the texture that shows it.
+    bool isPictureHeld() const;
 
     /// Installs what fills the labels that have a `key`, and runs it on those that exist.
     static void SetKeyResolver(std::function<void(const Text&, const std::string& key)> resolver);

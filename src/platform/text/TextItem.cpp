@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRendererInterface>
 #include <QScopedValueRollback>
 #include <cmath>
 #include <utility>
@@ -177,7 +178,7 @@ void TextItem::PrepareFrame() {
     QPointF corner = pictureOrigin_ + QPointF(0, BlockTop());
     if (fitsPixels && !transform.isRotating() && transform.isInvertible())
         corner = transform.inverted().map(QPointF(transform.map(corner).toPoint()));
-    const QRectF rect(corner, QSizeF(picture_.size()) / pictureScale_);
+    const QRectF rect(corner, QSizeF(pictureSize_) / pictureScale_);
     if (std::exchange(pictureRect_, rect) != rect)
         update();
 }
@@ -186,15 +187,22 @@ void TextItem::Rasterize(double scale) {
     pictureScale_ = scale;
     isTextureStale_ = true;
     update();
+    DrawPicture();
+}
+
+void TextItem::DrawPicture() {
+    const double scale = pictureScale_;
     const QRect pixels = QTransform::fromScale(scale, scale).mapRect(block_->inkBounds()).toAlignedRect();
     pictureOrigin_ = QPointF(pixels.topLeft()) / scale;
     picture_ = {};
+    pictureSize_ = {};
     if (text_.isEmpty() || revealed_ == 0)
         return;
     picture_ = QImage(pixels.size().boundedTo(QSizeF(LargestPictureSide, LargestPictureSide).toSize()),
                       QImage::Format_ARGB32_Premultiplied);
     if (picture_.isNull())
         return;
+    pictureSize_ = picture_.size();
     picture_.fill(Qt::transparent);
     QPainter painter(&picture_);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -206,7 +214,7 @@ void TextItem::Rasterize(double scale) {
 
 QSGNode* TextItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) {
     auto* image = static_cast<QSGImageNode*>(node);
-    if (picture_.isNull()) {
+    if (pictureSize_.isEmpty()) {
         delete image;
         return nullptr;
     }
@@ -217,8 +225,18 @@ QSGNode* TextItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/)
         isTextureStale_ = true;
     }
     if (std::exchange(isTextureStale_, false)) {
+        // The graphics have let go of the texture that the picture had become.
+        if (picture_.isNull() && block_ && pictureScale_ > 0)
+            DrawPicture();
+        if (picture_.isNull()) {
+            delete image;
+            return nullptr;
+        }
         image->setTexture(window()->createTextureFromImage(picture_));
         image->setSourceRect(picture_.rect());
+        // The software backend draws from the picture itself; other graphics have just made a copy of their own.
+        if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+            picture_ = {};
     }
     if (image->rect() != pictureRect_)
         image->setRect(pictureRect_);

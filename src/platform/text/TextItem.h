@@ -70,6 +70,8 @@ public:
     /// the lines of an arranged text fill from their right end.
     void Reveal(std::optional<int> count, bool fromRight = false);
     std::optional<int> revealed() const { return revealed_; }
+    /// Whether the item keeps the picture of its text in memory, beside the texture that shows it.
+    bool isPictureHeld() const { return !picture_.isNull(); }
 
 Q_SIGNALS:
     void textChanged();
@@ -95,6 +97,7 @@ private:
     void WatchFrames(QQuickWindow* window);
     void PrepareFrame();
     void Rasterize(double scale);
+    void DrawPicture();
 
     QString text_;
     QString key_;
@@ -125,7 +128,9 @@ private:
 
     QMetaObject::Connection frames_;
     QTransform lastTransform_;
+    /// Where the graphics hold textures of their own, only until it has become one.
     QImage picture_;
+    QSize pictureSize_;
     /// Device pixels for each unit of the item; zero while the picture is out of date.
     double pictureScale_ = 0;
     /// The picture's corner, relative to the block.
