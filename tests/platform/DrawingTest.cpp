@@ -1,3 +1,4 @@
+#include "platform/async/EventLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Widgets.h"
 #include "support/WindowTest.h"
@@ -12,12 +13,16 @@ struct Drawings : SceneTest {
         return window.PixelAt({});
     }
 
-    /// Shows a built-in drawing over most of the window, and gives what is seen at its middle.
-    Color Show(std::string_view drawing) {
+    static Image Place(Vec2 size, Vec2 position) {
         const Image picture(Node::Instantiate("StagePicture", Scene::interface()));
-        picture.SetSize({600, 700});
-        picture.SetPosition({0, 0});
-        picture.SetSource(drawing);
+        picture.SetSize(size);
+        picture.SetPosition(position);
+        return picture;
+    }
+
+    /// Shows a built-in drawing, over most of the window unless told, and gives what is seen at its middle.
+    Color Show(std::string_view drawing, Vec2 size = {600, 700}) {
+        Place(size, {}).SetSource(drawing);
         window.Step();
         window.Draw();
         return window.PixelAt({});
@@ -30,8 +35,25 @@ TEST_F(Drawings, OnlyIconsStayRenderedForTheNextItemThatShowsThem) {
     EXPECT_NE(Show("night-sky"), blank) << "drawn";
     EXPECT_LT(Scene::keptDrawingBytes() - kept, 64u << 10) << "a screenful of sky held twice";
 
-    EXPECT_GT(Sprite::BuiltIn("diamond").width(), 0);
+    EXPECT_NE(Show("diamond", {48, 48}), blank);
     EXPECT_GT(Scene::keptDrawingBytes(), kept) << "an icon is drawn once for every place that shows it";
+}
+
+TEST_F(Drawings, AsASpriteOneIsDrawnElsewhereWhileShownAndLooksTheSame) {
+    const Sprite drawing = Sprite::BuiltIn("mood-happy");
+    ASSERT_TRUE(drawing.isEncoded()) << "drawn before anybody shows it";
+    const Vec2 size{static_cast<float>(drawing.width()), static_cast<float>(drawing.height())};
+    Place(size, {0, 330}).SetSprite(drawing);
+    Place(size, {0, -330}).SetSource("mood-happy");
+    for (int frame = 0; frame < 5; ++frame) {
+        EventLoop::WaitForOutsideWork();
+        window.Step();
+        window.Draw();
+    }
+    for (const Vec2 offset : {Vec2{0, 0}, Vec2{100, 40}, Vec2{-180, -120}, Vec2{0, 200}})
+        EXPECT_EQ(window.PixelAt(Vec2{0, 330} + offset), window.PixelAt(Vec2{0, -330} + offset))
+            << offset.x << ", " << offset.y;
+    EXPECT_TRUE(drawing.isEncoded()) << "the sprite itself holds no pixels";
 }
 
 TEST_F(Drawings, OneThatCarriesAPictureIsReadAgainRatherThanKept) {

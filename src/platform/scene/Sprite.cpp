@@ -3,11 +3,15 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <mutex>
 
 #include "platform/Checked.h"
 #include "platform/Log.h"
 #include "platform/async/FrameLoop.h"
+#include "platform/scene/NodeState.h"
+#include "platform/scene/Templates.h"
 
 namespace moonvale {
 
@@ -16,6 +20,18 @@ namespace {
 QImage JoinAlpha(QImage colour, const QImage& alpha) {
     colour.setAlphaChannel(alpha.convertToFormat(QImage::Format_Grayscale8).scaled(colour.size()));
     return colour.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+/// A built-in drawing, as `Templates::RenderDrawing` draws it, with a renderer of its own: safe on any thread.
+QImage Draw(std::string_view drawing, QSize pixels) {
+    QSvgRenderer renderer(QByteArray::fromRawData(drawing.data(), std::ssize(drawing)));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
 }
 
 QSize SizeOf(std::string_view bytes) {
@@ -36,6 +52,8 @@ struct Sprite::Data {
     std::string_view encodedAlpha;
     /// The size of the encoded picture.
     QSize size;
+    /// Whether `encoded` is a built-in drawing, to be drawn at `size`.
+    bool isDrawing = false;
     std::once_flag decoding;
     /// What `DecodeAsync` gave last, while somebody holds it.
     std::weak_ptr<Data> decodedCopy;
@@ -45,6 +63,8 @@ struct Sprite::Data {
 
     /// Safe on any thread, since the files never change.
     Sprite DecodeFiles() const {
+        if (isDrawing)
+            return Sprite(Draw(encoded, size), name);
         Sprite colour = Decode(encoded, name);
         if (encodedAlpha.empty())
             return colour;
@@ -80,6 +100,20 @@ Sprite Sprite::DecodeWhenNeeded(std::shared_ptr<const void> owner, std::string_v
     sprite.data_->encoded = bytes;
     sprite.data_->encodedAlpha = alphaBytes;
     sprite.data_->size = SizeOf(bytes);
+    return sprite;
+}
+
+Sprite Sprite::BuiltIn(std::string_view name) {
+    const QString drawing = ToQString(name);
+    const QSize pixels = (Templates::DrawingSize(drawing) * 2).toSize();
+    auto file = std::make_shared<const QByteArray>(Templates::DrawingText(drawing));
+    Sprite sprite{QImage(), std::string(name)};
+    if (pixels.isEmpty() || file->isEmpty())
+        return sprite;
+    sprite.data_->encoded = std::string_view(file->constData(), file->size());
+    sprite.data_->owner = std::move(file);
+    sprite.data_->size = pixels;
+    sprite.data_->isDrawing = true;
     return sprite;
 }
 

@@ -34,7 +34,8 @@ public:
     /// alive, it is what this gives at once. Any other sprite is itself. Main thread only.
     Task<Sprite> DecodeAsync() const;
 
-    /// A drawing that is built into the game, by the name of its .svg file: `Sprite::BuiltIn("diamond")`.
+    /// A drawing that is built into the game, by the name of its .svg file: `Sprite::BuiltIn("diamond")`, at twice its
+    /// own size. Like a picture from a package, it is drawn off the main thread, and only while it is needed.
     /// Main thread only.
     static Sprite BuiltIn(std::string_view name);
 

@@ -78,8 +78,7 @@ std::shared_ptr<QSvgRenderer> Drawing(const QString& name) {
     if (const auto kept = library.drawings.find(name); kept != library.drawings.end())
         return kept->second;
     auto drawing = std::make_shared<QSvgRenderer>();
-    QFile file(":/templates/" + name + ".svg");
-    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QByteArray text = Templates::DrawingText(name);
     if (text.isEmpty() || !drawing->load(text))
         EngineLog::Write(LogLevel::Exception, "No drawing named " + name.toStdString());
     library.drawingSizes[name] = drawing->viewBoxF().size();
@@ -157,6 +156,11 @@ QSizeF Templates::DrawingSize(const QString& name) {
     return known != sizes.end() ? known->second : Drawing(name)->viewBoxF().size();
 }
 
+QByteArray Templates::DrawingText(const QString& name) {
+    QFile file(":/templates/" + name + ".svg");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool Templates::KeepsDrawing(const QString& name) { return Loaded().drawings.contains(name); }
 
 qsizetype Templates::KeptRenderings() { return Loaded().rendered.totalCost(); }
@@ -179,11 +183,6 @@ QImage Templates::RenderDrawing(const QString& name, QSize pixels) {
     if (image.sizeInBytes() <= LargestKeptRendering)
         rendered.insert(key, new QImage(image), image.sizeInBytes());
     return image;
-}
-
-Sprite Sprite::BuiltIn(std::string_view name) {
-    const auto drawing = ToQString(name);
-    return Sprite(Templates::RenderDrawing(drawing, (Templates::DrawingSize(drawing) * 2).toSize()), std::string(name));
 }
 
 }  // namespace moonvale

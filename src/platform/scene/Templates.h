@@ -26,6 +26,8 @@ public:
 
     /// The size a drawing was made at; empty, with an exception logged, for an unknown name.
     static QSizeF DrawingSize(const QString& name);
+    /// The drawing's file; empty for an unknown name.
+    static QByteArray DrawingText(const QString& name);
     /// Renderings of small drawings are kept for the next caller that wants the same size; larger ones are not.
     static QImage RenderDrawing(const QString& name, QSize pixels);
     /// Whether the drawing, once read, stays in memory for the next rendering.
