@@ -52,6 +52,8 @@ private:
 struct Shown {
     Color middle;
     bool isDecodedCopyHeld = false;
+    /// By a picture that was hidden while its pixels were being decoded.
+    bool isLateCopyHeld = false;
 };
 
 /// Shows a red picture, kept encoded as in a package, over most of the window.
@@ -73,6 +75,16 @@ Shown ShowAPicture(HeadlessWindow::Output output) {
     }
     Shown shown{.middle = window.PixelAt({})};
     shown.isDecodedCopyHeld = sprite.DecodeAsync().done();
+
+    const auto late = Sprite::DecodeWhenNeeded(std::make_shared<std::string>(file), file, {}, "late");
+    picture.SetSprite(late);
+    picture.SetActive(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        EventLoop::WaitForOutsideWork();
+        window.Step();
+        window.Draw();
+    }
+    shown.isLateCopyHeld = late.DecodeAsync().done();
     // Whatever was decoded just now is not shown, and goes.
     EventLoop::WaitForOutsideWork();
     window.Step();
@@ -123,6 +135,7 @@ TEST(PictureTexture, OnTheDisplayThePictureLivesOnlyAsItsTexture) {
     const auto shown = ShowAPicture(HeadlessWindow::Output::Display);
     EXPECT_EQ(shown.middle, Color::Rgb(0xff0000));
     EXPECT_FALSE(shown.isDecodedCopyHeld);
+    EXPECT_FALSE(shown.isLateCopyHeld) << "a hidden picture keeps pixels that arrived after it was hidden";
 }
 
 TEST(PictureTexture, InSoftwareTheTextureIsTheDecodedPicture) {

@@ -85,6 +85,11 @@ bool Picture::isReady() {
     decoding.WhenDone([picture = QPointer(this), sprite = sprite_, decoding] {
         if (!picture || picture->sprite_ != sprite)
             return;
+        // Pixels that arrive for a picture hidden meanwhile would be held for as long as it stays hidden.
+        if (!picture->isVisible() && !picture->texturesAreImages()) {
+            picture->isDecoding_ = false;
+            return;
+        }
         picture->decoded_ = decoding.Result();
         // A picture that cannot be decoded is not tried again, and shows nothing.
         picture->isDecoding_ = !picture->decoded_;
