@@ -3,7 +3,8 @@
 //
 //   moonvale-measure [driver options] -                 the game
 //   moonvale-measure --bare [ANIMATION] [--draw ...]    the baseline: a window with nothing in it, or with nothing but
-//                                                       one of the game's looping animations (ring, aura) for 4 s
+//                                                       one of the game's looping animations for 4 s: ring, aura,
+//                                                       tutorial (the tutorial's highlight with its bobbing hint)
 //
 // Two more lines: `pace real|fast`, and `mark [NAME]`, which prints what happened since the mark before it. The first
 // stretch begins at $STARTED, the moment in nanoseconds at which the caller started the process.
@@ -108,6 +109,22 @@ void StartBareAnimation(std::string_view name) {
             ring.SetScale(Lerp(0.6f, 1.25f, t * (2 - t)));
             ring.SetAlpha(swell * swell);
         }).SetLoops(Tween::Forever);
+    } else if (name == "tutorial") {
+        // The first cover's step: the hole stands, the hint bobs.
+        const auto tutorial = Node::Instantiate("UITutorial", Scene::interface());
+        tutorial.Find<Node>("layerAdvisor").SetActive(false);
+        const auto cutout = tutorial.Find<Node>("cutoutRoot");
+        cutout.SetSize({260, 390});
+        cutout.SetWorldPosition({-180, 120});
+        cutout.Set("radius", 24);
+        const auto hint = tutorial.Find<Node>("hint");
+        hint.Find<Node>("header").Set("text", std::string("Tap the cover"));
+        hint.Find<Node>("description").Set("text", std::string("Your first story begins here."));
+        hint.LayOutNow();
+        hint.SetWorldPosition({80, -180});
+        tween::Offset(hint.Find<Node>("body"), {0, -12}, 1.5f)
+            .SetEase(Ease::InOutQuad)
+            .SetLoops(Tween::Forever, LoopType::Yoyo);
     } else if (!name.empty()) {
         throw std::invalid_argument(fmt::format("no animation {}", name));
     }

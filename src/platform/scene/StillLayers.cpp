@@ -14,6 +14,8 @@
 namespace moonvale {
 namespace {
 
+int shown = 0;
+
 bool IsShown(const QQuickItem& item) { return item.isVisible() && item.opacity() > 0; }
 
 /// Drawn at full strength: a texture of a fading part would fade it as a whole rather than each of its items.
@@ -100,6 +102,7 @@ private:
 
     static void Release(Cached& cached) {
         if (cached.texture) {
+            --shown;
             cached.texture->setProperty("sourceItem", QVariant());
             NodeState::DestroyItem(*cached.texture);
         }
@@ -136,6 +139,7 @@ private:
         if (wanted.isEmpty())
             return Release(cached);
         if (!cached.texture) {
+            ++shown;
             cached.texture = &Templates::Create("StillTexture", *item->parentItem());
             cached.texture->setProperty("sourceItem", QVariant::fromValue(item));
         }
@@ -143,15 +147,17 @@ private:
         const auto siblings = item->parentItem()->childItems();
         if (const auto next = siblings.indexOf(item) + 1; next >= siblings.size() || siblings[next] != cached.texture)
             cached.texture->stackAfter(item);
-        if (std::exchange(cached.pixels, wanted) == wanted)
+        // A part that moves or grows keeps the texture it has while it fits, rather than taking a new one each frame.
+        if (cached.pixels.contains(wanted))
             return;
+        cached.pixels |= wanted;
         const double ratio = item->window()->effectiveDevicePixelRatio();
-        const QRectF area(QPointF(wanted.topLeft()) / ratio, QSizeF(wanted.size()) / ratio);
+        const QRectF area(QPointF(cached.pixels.topLeft()) / ratio, QSizeF(cached.pixels.size()) / ratio);
         const QRectF place = item->parentItem()->mapRectFromScene(area);
         cached.texture->setPosition(place.topLeft());
         cached.texture->setSize(place.size());
         cached.texture->setProperty("sourceRect", item->mapRectFromScene(area));
-        cached.texture->setProperty("textureSize", wanted.size());
+        cached.texture->setProperty("textureSize", cached.pixels.size());
     }
 
     QPointer<QQuickItem> moving_;
@@ -172,5 +178,7 @@ StillLayers::StillLayers(StillLayers&&) noexcept = default;
 StillLayers& StillLayers::operator=(StillLayers&&) noexcept = default;
 
 int StillLayers::count() const { return cache_ ? cache_->count() : 0; }
+
+int StillLayers::shownTextures() { return shown; }
 
 }  // namespace moonvale

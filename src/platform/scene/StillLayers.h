@@ -24,6 +24,8 @@ public:
 
     /// How many still parts are drawn from a texture of their own.
     int count() const;
+    /// How many still parts the screen shows from a texture, whoever holds them.
+    static int shownTextures();
 
 private:
     class Cache;
