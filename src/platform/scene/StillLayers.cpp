@@ -26,11 +26,17 @@ bool IsOpaque(const QQuickItem& item) {
     return true;
 }
 
-/// The shown items that draw something, counted up to `enough`.
+/// A sheet of one solid colour, which the graphics draw without blending and hardly notice beneath others.
+bool IsSolid(const QQuickItem& item) {
+    return item.inherits("QQuickRectangle") && item.property("color").value<QColor>().alpha() == 255 &&
+           item.property("radius").toReal() == 0;
+}
+
+/// The shown items that cost something to draw, counted up to `enough`.
 int CountDrawn(const QQuickItem& item, int enough) {
     if (!IsShown(item))
         return 0;
-    int count = item.flags().testFlag(QQuickItem::ItemHasContents) ? 1 : 0;
+    int count = item.flags().testFlag(QQuickItem::ItemHasContents) && !IsSolid(item) ? 1 : 0;
     for (const auto* child : item.childItems())
         if (count < enough)
             count += CountDrawn(*child, enough - count);
