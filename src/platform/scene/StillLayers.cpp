@@ -49,6 +49,9 @@ bool IsTexture(const QQuickItem& item) { return item.inherits("QQuickShaderEffec
 QRectF DrawnArea(const QQuickItem& item) {
     if (!IsShown(item))
         return {};
+    // Nothing within a clipping item shows beyond it, however many items it holds, as a long list does.
+    if (item.clip())
+        return item.mapRectToScene(item.boundingRect());
     QRectF area;
     if (qobject_cast<const Particles*>(&item))
         area = item.mapRectFromScene(item.window()->contentItem()->boundingRect());
