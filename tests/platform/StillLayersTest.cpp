@@ -101,6 +101,15 @@ TEST(StillLayers, OnTheDisplayTheStillPartsAreDrawnOnceWhileTheDialRuns) {
     for (size_t index = 0; index < looks.size(); ++index)
         EXPECT_EQ(window.PixelAt(looks[index]), before[index]) << "at " << looks[index].x << ", " << looks[index].y;
 
+    // A part where another loop runs is not still.
+    {
+        const StillLayers inner(Node(stage.still->childItems().front()));
+        stage.Run(1);
+        EXPECT_EQ(stills.count(), 0);
+    }
+    stage.Run(1);
+    EXPECT_EQ(StillLayers::shownTextures(), 1);
+
     // The item that shows the texture is none of the game's.
     const auto children = Scene::interface().children();
     EXPECT_EQ(children.size(), 3u);

@@ -14,8 +14,6 @@
 namespace moonvale {
 namespace {
 
-int shown = 0;
-
 bool IsShown(const QQuickItem& item) { return item.isVisible() && item.opacity() > 0; }
 
 /// Drawn at full strength: a texture of a fading part would fade it as a whole rather than each of its items.
@@ -71,13 +69,21 @@ QRectF DrawnArea(const QQuickItem& item) {
 class StillLayers::Cache {
 public:
     explicit Cache(QQuickItem& moving) : moving_(&moving) {
+        all().push_back(this);
         Fit();
         frames_ = FrameLoop::lateUpdated().Connect([this] { Fit(); });
     }
 
     ~Cache() {
+        std::erase(all(), this);
         for (auto& cached : cached_)
             Release(cached);
+    }
+
+    /// Every cache held at the moment.
+    static std::vector<Cache*>& all() {
+        static std::vector<Cache*> caches;
+        return caches;
     }
 
     int count() const {
@@ -91,8 +97,10 @@ private:
         QRect pixels;
     };
 
+    /// A part that holds another loop's moving part is not still.
     static bool IsWorthATexture(const QQuickItem& item) {
-        return item.rotation() == 0 && IsOpaque(item) && CountDrawn(item, 2) >= 2;
+        return item.rotation() == 0 && IsOpaque(item) && CountDrawn(item, 2) >= 2 &&
+               std::ranges::none_of(all(), [&](const Cache* other) { return item.isAncestorOf(other->moving_); });
     }
 
     /// What the part shows, on whole pixels of the window, so that its texture shows them unchanged.
@@ -111,7 +119,6 @@ private:
 
     static void Release(Cached& cached) {
         if (cached.texture) {
-            --shown;
             cached.texture->setProperty("sourceItem", QVariant());
             NodeState::DestroyItem(*cached.texture);
         }
@@ -148,7 +155,6 @@ private:
         if (wanted.isEmpty())
             return Release(cached);
         if (!cached.texture) {
-            ++shown;
             cached.texture = &Templates::Create("StillTexture", *item->parentItem());
             cached.texture->setProperty("sourceItem", QVariant::fromValue(item));
         }
@@ -188,6 +194,11 @@ StillLayers& StillLayers::operator=(StillLayers&&) noexcept = default;
 
 int StillLayers::count() const { return cache_ ? cache_->count() : 0; }
 
-int StillLayers::shownTextures() { return shown; }
+int StillLayers::shownTextures() {
+    int count = 0;
+    for (const auto* cache : Cache::all())
+        count += cache->count();
+    return count;
+}
 
 }  // namespace moonvale
