@@ -162,10 +162,12 @@ private:
         const auto siblings = item->parentItem()->childItems();
         if (const auto next = siblings.indexOf(item) + 1; next >= siblings.size() || siblings[next] != cached.texture)
             cached.texture->stackAfter(item);
-        // A part that moves or grows keeps the texture it has while it fits, rather than taking a new one each frame.
-        if (cached.pixels.contains(wanted))
+        // A part that moves or grows keeps the texture it has while it fits, rather than taking a new one each frame,
+        // and one that has shrunk to less than half of it takes a smaller one.
+        const auto size = [](QRect pixels) { return qint64(pixels.width()) * pixels.height(); };
+        if (cached.pixels.contains(wanted) && 2 * size(wanted) >= size(cached.pixels))
             return;
-        cached.pixels |= wanted;
+        cached.pixels = cached.pixels.contains(wanted) ? wanted : cached.pixels | wanted;
         const double ratio = item->window()->effectiveDevicePixelRatio();
         const QRectF area(QPointF(cached.pixels.topLeft()) / ratio, QSizeF(cached.pixels.size()) / ratio);
         const QRectF place = item->parentItem()->mapRectFromScene(area);
