@@ -18,6 +18,20 @@ QImage JoinAlpha(QImage colour, const QImage& alpha) {
     return colour.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+/// Reads the picture at `size`, which the reader makes cheaply from JPEG, and in the formats that both drawing backends
+/// take without converting again. Opacity maps stay one byte a pixel.
+QImage Read(std::string_view bytes, QSize size) {
+    QByteArray file = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&file);
+    QImageReader reader(&buffer);
+    if (size.isValid())
+        reader.setScaledSize(size);
+    QImage image = reader.read();
+    if (!image.isNull() && image.format() != QImage::Format_Grayscale8)
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return image;
+}
+
 QSize SizeOf(std::string_view bytes) {
     QByteArray file = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&file);
@@ -40,12 +54,25 @@ struct Sprite::Data {
     /// What `DecodeAsync` gave last, while somebody holds it.
     std::weak_ptr<Data> decodedCopy;
 
-    /// Safe on any thread, since the files never change.
-    Sprite DecodeFiles() const {
-        Sprite colour = Decode(encoded, name);
+    /// Safe on any thread, since the files never change. An invalid `scaled` is the picture's own size.
+    Sprite DecodeFiles(QSize scaled = {}) const {
+        QImage colour = Read(encoded, scaled);
+        if (colour.isNull())
+            throw std::runtime_error("Cannot decode the picture " + name);
         if (encodedAlpha.empty())
-            return colour;
-        return Sprite(JoinAlpha(colour.data_->image, Decode(encodedAlpha, name + "_alpha").data_->image), name);
+            return Sprite(std::move(colour), name);
+        const QImage alpha = Read(encodedAlpha, scaled);
+        if (alpha.isNull())
+            throw std::runtime_error("Cannot decode the picture " + name + "_alpha");
+        return Sprite(JoinAlpha(std::move(colour), alpha), name);
+    }
+
+    /// The size that covers `wanted` keeping the picture's shape, when that is smaller than the picture; else invalid.
+    QSize ScaledSize(QSize wanted) const {
+        if (wanted.isEmpty() || size.isEmpty())
+            return {};
+        const QSize scaled = size.scaled(wanted, Qt::KeepAspectRatioByExpanding);
+        return scaled.width() < size.width() && scaled.height() < size.height() ? scaled : QSize();
     }
 };
 
@@ -55,12 +82,9 @@ Sprite::Sprite(QImage image, std::string name) : data_(std::make_shared<Data>())
 }
 
 Sprite Sprite::Decode(std::string_view bytes, std::string name) {
-    QImage image = QImage::fromData(QByteArrayView(bytes.data(), std::ssize(bytes)));
+    QImage image = Read(bytes, {});
     if (image.isNull())
         throw std::runtime_error("Cannot decode the picture " + name);
-    // These are the formats both drawing backends take without converting again. Opacity maps stay one byte a pixel.
-    if (image.format() != QImage::Format_Grayscale8)
-        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return Sprite(std::move(image), std::move(name));
 }
 
@@ -80,19 +104,21 @@ Sprite Sprite::DecodeWhenNeeded(std::shared_ptr<const void> owner, std::string_v
     return sprite;
 }
 
-Task<Sprite> Sprite::DecodeAsync() const { return Decoded(*this); }
+Task<Sprite> Sprite::DecodeAsync(int width, int height) const { return Decoded(*this, width, height); }
 
-Task<Sprite> Sprite::Decoded(Sprite sprite) {
+Task<Sprite> Sprite::Decoded(Sprite sprite, int width, int height) {
     if (!sprite.isEncoded())
         co_return sprite;
     const std::shared_ptr<Data> source = sprite.data_;
-    // While some copy is alive, it is what is given.
+    const QSize scaled = source->ScaledSize({width, height});
+    const QSize needed = scaled.isValid() ? scaled : source->size;
+    // While some copy is alive that is large enough, give or take the rounding of a pixel, it is what is given.
     Sprite copy;
     copy.data_ = source->decodedCopy.lock();
-    if (copy)
+    if (copy && copy.width() + 1 >= needed.width() && copy.height() + 1 >= needed.height())
         co_return copy;
     try {
-        copy = co_await RunInBackground([source] { return source->DecodeFiles(); });
+        copy = co_await RunInBackground([source, scaled] { return source->DecodeFiles(scaled); });
     } catch (const std::exception& failure) {
         EngineLog::Error(failure.what());
         co_return Sprite();
