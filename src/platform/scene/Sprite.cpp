@@ -18,20 +18,6 @@ QImage JoinAlpha(QImage colour, const QImage& alpha) {
     return colour.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-/// Reads the picture at `size`, which the reader makes cheaply from JPEG, and in the formats that both drawing backends
-/// take without converting again. Opacity maps stay one byte a pixel.
-QImage Read(std::string_view bytes, QSize size) {
-    QByteArray file = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&file);
-    QImageReader reader(&buffer);
-    if (size.isValid())
-        reader.setScaledSize(size);
-    QImage image = reader.read();
-    if (!image.isNull() && image.format() != QImage::Format_Grayscale8)
-        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    return image;
-}
-
 QSize SizeOf(std::string_view bytes) {
     QByteArray file = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&file);
@@ -54,24 +40,28 @@ struct Sprite::Data {
     /// What `DecodeAsync` gave last, while somebody holds it.
     std::weak_ptr<Data> decodedCopy;
 
-    /// Safe on any thread, since the files never change. An invalid `scaled` is the picture's own size.
+    /// Safe on any thread, since the files never change. A valid `scaled` is the size to give it, scaled as the
+    /// drawing would scale it, so that it looks the same.
     Sprite DecodeFiles(QSize scaled = {}) const {
-        QImage colour = Read(encoded, scaled);
-        if (colour.isNull())
-            throw std::runtime_error("Cannot decode the picture " + name);
-        if (encodedAlpha.empty())
-            return Sprite(std::move(colour), name);
-        const QImage alpha = Read(encodedAlpha, scaled);
-        if (alpha.isNull())
-            throw std::runtime_error("Cannot decode the picture " + name + "_alpha");
-        return Sprite(JoinAlpha(std::move(colour), alpha), name);
+        Sprite colour = Decode(encoded, name);
+        if (encodedAlpha.empty() && !scaled.isValid())
+            return colour;
+        QImage image = colour.data_->image;
+        if (!encodedAlpha.empty())
+            image = JoinAlpha(std::move(image), Decode(encodedAlpha, name + "_alpha").data_->image);
+        if (scaled.isValid())
+            image = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return Sprite(std::move(image), name);
     }
 
     /// The size that covers `wanted` keeping the picture's shape, when that is smaller than the picture; else invalid.
     QSize ScaledSize(QSize wanted) const {
         if (wanted.isEmpty() || size.isEmpty())
             return {};
-        const QSize scaled = size.scaled(wanted, Qt::KeepAspectRatioByExpanding);
+        QSize scaled = size.scaled(wanted, Qt::KeepAspectRatioByExpanding);
+        // A pixel more for the rounding would be drawn scaled by a fraction, and so blurred.
+        if (std::abs(scaled.width() - wanted.width()) <= 1 && std::abs(scaled.height() - wanted.height()) <= 1)
+            scaled = wanted;
         return scaled.width() < size.width() && scaled.height() < size.height() ? scaled : QSize();
     }
 };
@@ -82,9 +72,12 @@ Sprite::Sprite(QImage image, std::string name) : data_(std::make_shared<Data>())
 }
 
 Sprite Sprite::Decode(std::string_view bytes, std::string name) {
-    QImage image = Read(bytes, {});
+    QImage image = QImage::fromData(QByteArrayView(bytes.data(), std::ssize(bytes)));
     if (image.isNull())
         throw std::runtime_error("Cannot decode the picture " + name);
+    // These are the formats both drawing backends take without converting again. Opacity maps stay one byte a pixel.
+    if (image.format() != QImage::Format_Grayscale8)
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return Sprite(std::move(image), std::move(name));
 }
 

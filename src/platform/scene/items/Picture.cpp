@@ -75,8 +75,8 @@ QRectF Picture::FittedArea(QSizeF natural) const {
 QSize Picture::DrawnPixels(QSizeF natural) const {
     if (size().isEmpty() || natural.isEmpty())
         return {};
-    const QSizeF pixels = FittedArea(natural).size() * Scene::pixelsPerUnit();
-    return {static_cast<int>(std::ceil(pixels.width())), static_cast<int>(std::ceil(pixels.height()))};
+    // Rounded as `Rasterize` rounds, so that the pixels are drawn one to one.
+    return (FittedArea(natural).size() * Scene::pixelsPerUnit()).toSize();
 }
 
 Task<Sprite> Picture::DecodeAsDrawn(const Sprite& sprite) const {
