@@ -40,12 +40,29 @@ struct Sprite::Data {
     /// What `DecodeAsync` gave last, while somebody holds it.
     std::weak_ptr<Data> decodedCopy;
 
-    /// Safe on any thread, since the files never change.
-    Sprite DecodeFiles() const {
+    /// Safe on any thread, since the files never change. A valid `scaled` is the size to give it, scaled as the
+    /// drawing would scale it, so that it looks the same.
+    Sprite DecodeFiles(QSize scaled = {}) const {
         Sprite colour = Decode(encoded, name);
-        if (encodedAlpha.empty())
+        if (encodedAlpha.empty() && !scaled.isValid())
             return colour;
-        return Sprite(JoinAlpha(colour.data_->image, Decode(encodedAlpha, name + "_alpha").data_->image), name);
+        QImage image = colour.data_->image;
+        if (!encodedAlpha.empty())
+            image = JoinAlpha(std::move(image), Decode(encodedAlpha, name + "_alpha").data_->image);
+        if (scaled.isValid())
+            image = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return Sprite(std::move(image), name);
+    }
+
+    /// The size that covers `wanted` keeping the picture's shape, when that is smaller than the picture; else invalid.
+    QSize ScaledSize(QSize wanted) const {
+        if (wanted.isEmpty() || size.isEmpty())
+            return {};
+        QSize scaled = size.scaled(wanted, Qt::KeepAspectRatioByExpanding);
+        // A pixel more for the rounding would be drawn scaled by a fraction, and so blurred.
+        if (std::abs(scaled.width() - wanted.width()) <= 1 && std::abs(scaled.height() - wanted.height()) <= 1)
+            scaled = wanted;
+        return scaled.width() < size.width() && scaled.height() < size.height() ? scaled : QSize();
     }
 };
 
@@ -80,19 +97,21 @@ Sprite Sprite::DecodeWhenNeeded(std::shared_ptr<const void> owner, std::string_v
     return sprite;
 }
 
-Task<Sprite> Sprite::DecodeAsync() const { return Decoded(*this); }
+Task<Sprite> Sprite::DecodeAsync(int width, int height) const { return Decoded(*this, width, height); }
 
-Task<Sprite> Sprite::Decoded(Sprite sprite) {
+Task<Sprite> Sprite::Decoded(Sprite sprite, int width, int height) {
     if (!sprite.isEncoded())
         co_return sprite;
     const std::shared_ptr<Data> source = sprite.data_;
-    // While some copy is alive, it is what is given.
+    const QSize scaled = source->ScaledSize({width, height});
+    const QSize needed = scaled.isValid() ? scaled : source->size;
+    // While some copy is alive that is large enough, give or take the rounding of a pixel, it is what is given.
     Sprite copy;
     copy.data_ = source->decodedCopy.lock();
-    if (copy)
+    if (copy && copy.width() + 1 >= needed.width() && copy.height() + 1 >= needed.height())
         co_return copy;
     try {
-        copy = co_await RunInBackground([source] { return source->DecodeFiles(); });
+        copy = co_await RunInBackground([source, scaled] { return source->DecodeFiles(scaled); });
     } catch (const std::exception& failure) {
         EngineLog::Error(failure.what());
         co_return Sprite();
