@@ -3,7 +3,9 @@
 //
 //   moonvale-measure [driver options] -                 the game
 //   moonvale-measure --bare [ANIMATION] [--draw ...]    the baseline: a window with nothing in it, or with nothing but
-//                                                       one of the game's looping animations (ring, aura) for 4 s
+//                                                       one of the game's looping animations for 4 s: ring, aura,
+//                                                       tutorial (the tutorial's highlight with its bobbing hint),
+//                                                       pulse (the tutorial's pulsing highlight)
 //
 // Two more lines: `pace real|fast`, and `mark [NAME]`, which prints what happened since the mark before it. The first
 // stretch begins at $STARTED, the moment in nanoseconds at which the caller started the process.
@@ -108,6 +110,26 @@ void StartBareAnimation(std::string_view name) {
             ring.SetScale(Lerp(0.6f, 1.25f, t * (2 - t)));
             ring.SetAlpha(swell * swell);
         }).SetLoops(Tween::Forever);
+    } else if (name == "tutorial" || name == "pulse") {
+        // The first cover's step, where the hole stands and the hint bobs, or the play button's, where the hole pulses.
+        const bool pulses = name == "pulse";
+        const auto tutorial = Node::Instantiate("UITutorial", Scene::interface());
+        tutorial.Find<Node>("layerAdvisor").SetActive(false);
+        const auto cutout = tutorial.Find<Node>("cutoutRoot");
+        cutout.SetSize(pulses ? Vec2{330, 200} : Vec2{260, 390});
+        cutout.SetWorldPosition({-180, 120});
+        cutout.Set("radius", pulses ? 100 : 24);
+        const auto hint = tutorial.Find<Node>("hint");
+        hint.Find<Node>("header").Set("text", std::string("Tap the cover"));
+        hint.Find<Node>("description").Set("text", std::string("Your first story begins here."));
+        hint.LayOutNow();
+        hint.SetWorldPosition({80, -180});
+        if (pulses)
+            tween::Scale(cutout, 1.2f, 1.5f).SetEase(Ease::InOutQuad).SetLoops(Tween::Forever, LoopType::Yoyo);
+        else
+            tween::Offset(hint.Find<Node>("body"), {0, -12}, 1.5f)
+                .SetEase(Ease::InOutQuad)
+                .SetLoops(Tween::Forever, LoopType::Yoyo);
     } else if (!name.empty()) {
         throw std::invalid_argument(fmt::format("no animation {}", name));
     }

@@ -291,6 +291,19 @@ TEST_F(Lobby, AFailureWhileTheLobbyCompletesIsReportedAndTheRestStillRuns) {
     EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(testing::HasSubstr("the key restoration failed: out of order")));
 }
 
+TEST_F(Lobby, EachFrameGivesAtMostOneBookItsCovers) {
+    Launch();
+    std::map<std::int64_t, int> coveredInFrame;
+    const auto count = [&](const Notification& sent) {
+        if (sent.body(BookDataChanged)->horizontal)
+            ++coveredInFrame[FrameLoop::frameCount()];
+    };
+    facade.view().RegisterObserver(BookDataChanged.name, {count, this});
+    Play("until UILobby/hs1\ngone UISplashLoadingScreen\nwait 2");
+    ASSERT_GT(coveredInFrame.size(), 1U);
+    EXPECT_EQ(std::ranges::max(coveredInFrame | std::views::values), 1);
+}
+
 TEST_F(Lobby, TheLanguageFollowsTheChoiceTheLastRunAndTheDevice) {
     struct Case {
         std::string device, chosen, lastOpened, expected, keptChoice;

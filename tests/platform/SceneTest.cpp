@@ -1,5 +1,7 @@
 #include "platform/scene/Scene.h"
 
+#include <array>
+
 #include "platform/async/EventLoop.h"
 #include "platform/scene/Widgets.h"
 #include "platform/tween/Tweens.h"
@@ -7,6 +9,51 @@
 
 namespace moonvale::test {
 namespace {
+
+/// A PNG of one colour, its pixels stored without compression.
+std::string Png(uint32_t width, uint32_t height, uint32_t rgb) {
+    const auto crc = [](std::string_view bytes) {
+        uint32_t sum = ~0U;
+        for (const unsigned char byte : bytes) {
+            sum ^= byte;
+            for (int bit = 0; bit < 8; ++bit)
+                sum = sum >> 1 ^ (sum & 1 ? 0xedb88320U : 0);
+        }
+        return ~sum;
+    };
+    const auto number = [](uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const auto chunk = [&](std::string type, const std::string& data) {
+        type += data;
+        return number(static_cast<uint32_t>(data.size())) + type + number(crc(type));
+    };
+    std::string row(1, '\0');
+    for (uint32_t x = 0; x < width; ++x)
+        row += {static_cast<char>(rgb >> 16), static_cast<char>(rgb >> 8), static_cast<char>(rgb)};
+    std::string pixels;
+    for (uint32_t y = 0; y < height; ++y)
+        pixels += row;
+    std::string deflated = "\x78\x01";
+    for (std::size_t at = 0; at < pixels.size(); at += 65535) {
+        const auto part = std::string_view(pixels).substr(at, 65535);
+        const auto size = static_cast<uint16_t>(part.size());
+        deflated += at + part.size() == pixels.size() ? '\1' : '\0';
+        deflated += {static_cast<char>(size), static_cast<char>(size >> 8), static_cast<char>(~size),
+                     static_cast<char>(~size >> 8)};
+        deflated += part;
+    }
+    uint32_t low = 1, high = 0;
+    for (const unsigned char byte : pixels) {
+        low = (low + byte) % 65521;
+        high = (high + low) % 65521;
+    }
+    deflated += number(high << 16 | low);
+    return std::string("\x89PNG\r\n\x1a\n", 8) +
+           chunk("IHDR", number(width) + number(height) + std::string("\x08\x02\0\0\0", 5)) + chunk("IDAT", deflated) +
+           chunk("IEND", "");
+}
 
 struct Scenes : SceneTest {
     static Node Make(std::string_view resource, const Node& parent = Scene::interface()) {
@@ -50,16 +97,41 @@ TEST_F(Scenes, APictureKeptEncodedIsDecodedElsewhereAndGoesWhenNobodyShowsIt) {
 }
 
 TEST_F(Scenes, PicturesThatAskForTheSamePixelsAtOnceShareOneDecodedCopy) {
-    const auto encoded = Sprite::DecodeWhenNeeded(RedPicture, "background");
-    const auto first = encoded.DecodeAsync();
-    const auto second = encoded.DecodeAsync();
-    ASSERT_FALSE(second.done());
-    while (!first.done() || !second.done()) {
+    const auto encoded = Sprite::DecodeWhenNeeded(Png(400, 200, 0x00ff00), "background");
+    const auto first = encoded.DecodeAsync(100, 50);
+    const auto same = encoded.DecodeAsync(100, 50);
+    const auto larger = encoded.DecodeAsync();
+    ASSERT_FALSE(same.done());
+    while (!first.done() || !same.done() || !larger.done()) {
         EventLoop::WaitForOutsideWork();
         StepFrame();
     }
-    EXPECT_EQ(first.Result().width(), 8);
-    EXPECT_EQ(second.Result(), first.Result());
+    EXPECT_EQ(first.Result().width(), 100);
+    EXPECT_EQ(same.Result(), first.Result());
+    EXPECT_EQ(larger.Result().width(), 400) << "a smaller copy under way does not do for a larger one";
+}
+
+TEST_F(Scenes, APictureShownSmallerThanItIsIsDecodedAtTheSizeItIsShown) {
+    const auto encoded = Sprite::DecodeWhenNeeded(Png(400, 200, 0x0000ff), "cover");
+    const Image picture(Make("StagePicture"));
+    picture.SetPosition({0, 0});
+    const auto drawnAt = [&](Vec2 size) {
+        picture.SetSize(size);
+        picture.SetSprite(encoded);
+        for (int frame = 0; frame < 3; ++frame) {
+            EventLoop::WaitForOutsideWork();
+            StepFrame();
+            window.Draw();
+        }
+        // The copy that the picture holds is what a decoding at its size is given at once.
+        const auto decoding = picture.DecodeAsDrawn(encoded);
+        return decoding.done() ? std::pair(decoding.Result().width(), decoding.Result().height()) : std::pair(0, 0);
+    };
+
+    EXPECT_EQ(drawnAt({100, 50}), std::pair(100, 50));
+    EXPECT_EQ(drawnAt({300, 150}), std::pair(300, 150)) << "grown, it is decoded again";
+    EXPECT_EQ(drawnAt({200, 200}), std::pair(400, 200)) << "covering the item, the picture is never larger than it is";
+    EXPECT_EQ(window.PixelAt({}), Color::Rgb(0x0000ff));
 }
 
 TEST_F(Scenes, PositionsAreCentredWithYUpAndFollowTheLayout) {

@@ -1,4 +1,8 @@
 #include "platform/async/RoutineRunner.h"
+
+#include <atomic>
+#include <thread>
+
 #include "support/FrameTest.h"
 
 namespace moonvale::test {
@@ -66,6 +70,29 @@ TEST_F(Tasks, AFailureThatNobodyAwaitsIsLogged) {
     runner.StartRoutine(WhenAll(std::vector{After(0.1, -1)}));
     Wait(1);
     EXPECT_THAT(TakeLog(LogLevel::Exception), ElementsAre("negative", "negative"));
+}
+
+TEST_F(Tasks, BackgroundWorkLeavesTheFrameMostCores) {
+    std::atomic<int> running = 0;
+    std::atomic<int> most = 0;
+    std::atomic<bool> go = false;
+    std::vector<Task<int>> jobs;
+    for (int job = 0; job < 16; ++job)
+        jobs.push_back(RunInBackground([&] {
+            const int now = ++running;
+            for (int seen = most; seen < now && !most.compare_exchange_weak(seen, now);) {
+            }
+            go.wait(false);
+            --running;
+            return now;
+        }));
+    // Long enough for every worker that may start to have started.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    go = true;
+    go.notify_all();
+    Await(WhenAll(jobs));
+    EXPECT_GE(most, 2);
+    EXPECT_LE(most, 4);
 }
 
 TEST_F(Tasks, ATaskKeepsItsOwnerAlive) {

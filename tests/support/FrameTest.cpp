@@ -5,10 +5,10 @@
 
 namespace moonvale::test {
 
-FrameTest::FrameTest()
+FrameTest::FrameTest(Display display)
     : logSubscription_(EngineLog::written().Connect(
           [this](LogLevel level, std::string_view text) { log_[level].emplace_back(text); })) {
-    EventLoop::Start(Display::None);
+    EventLoop::Start(display);
     Device::Configure({.home = home.path(), .language = "en", .now = DateTime(2025, 3, 10, 12), .seed = 1});
 }
 

@@ -4,6 +4,7 @@
 
 #include "frame/hub/Facade.h"
 #include "platform/Log.h"
+#include "platform/async/EventLoop.h"
 #include "platform/async/FrameLoop.h"
 #include "support/Folders.h"
 
@@ -13,7 +14,7 @@ namespace moonvale::test {
 /// takes it with `TakeLog`.
 class FrameTest : public testing::Test {
 protected:
-    FrameTest();
+    explicit FrameTest(Display display = Display::None);
     ~FrameTest() override;
 
     /// Runs frames of a sixtieth of a second, each after outside work has ended.

@@ -29,7 +29,7 @@ WindowTest::WindowTest() {
     facade.Register<OverdrawReductionProxy>();
 }
 
-GameTest::GameTest() {
+GameTest::GameTest(HeadlessWindow::Output output) : SceneTest(output) {
     options.device = {.home = home.path(), .language = "en", .now = DateTime::Parse("2026-03-02T12:00:00Z"), .seed = 1};
     options.content = BuildFolder() / "content";
     options.live = SourceFolder() / "content/live/quiet.json";

@@ -25,8 +25,9 @@ void CoverArt::Refresh() {
         return;
     }
     // A picture that is decoded already, or still shown elsewhere, arrives at once. The cover is given the encoded
-    // picture, whose decoded pixels it then takes and lets go of once they are a texture.
-    const auto decoding = source_.DecodeAsync();
+    // picture, whose decoded pixels, at the size the cover shows them, it then takes and lets go of once they are a
+    // texture.
+    const auto decoding = cover_.DecodeAsDrawn(source_);
     decoding.WhenDone(Guard([this, decoding, request] {
         if (request == request_)
             Show(decoding.Result() ? source_ : Sprite());

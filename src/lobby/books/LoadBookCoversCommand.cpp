@@ -74,6 +74,11 @@ Task<> LoadBookCoversCommand::OpenBundleAndSetBookCovers(std::string coversBundl
         Tolva::LogWarning("There are no values for " + coversBundleName + " bundle in dictionaries.");
         co_return;
     }
+    // Packages often arrive several in a frame; each cover that changes costs a frame its pictures, so a frame takes
+    // one book's.
+    while (FrameLoop::frameCount() == lastCoverFrame_)
+        co_await NextFrame();
+    lastCoverFrame_ = FrameLoop::frameCount();
     try {
         const auto package = GetRuntimeAssetManagementHelperProxy(facade)->GetAssetBundleOrNull(coversBundleName);
         if (!package)
@@ -86,7 +91,6 @@ Task<> LoadBookCoversCommand::OpenBundleAndSetBookCovers(std::string coversBundl
                             .loading = package->LoadSprite(AssetEndingWith(*package, "loading.png"))};
         coversCache_[book->fullId()] = covers;
         SetCovers(book, covers);
-        co_await NextFrame();
     } catch (const std::exception& failure) {
         Report(failure);
     }

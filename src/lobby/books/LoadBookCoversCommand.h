@@ -36,6 +36,7 @@ private:
     std::vector<std::string> batchLoadBundles_;
     std::string currentLanguage_;
     SimpleSemaphore semaphore_;
+    std::int64_t lastCoverFrame_ = -1;
 };
 
 }  // namespace moonvale

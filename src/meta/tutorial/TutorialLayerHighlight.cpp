@@ -65,6 +65,7 @@ void TutorialLayerHighlight::ShowLayer(const Node& target, const TutorialStepVO*
         ShowHintText(hints().hintDelay);
     }
     Update();
+    stills_ = StillLayers(node);
 
     tween::Fade(fadeBackground_, 1, fadeIn).SetId(this).OnComplete([this] {
         if (hints().isTransitionalStep)
@@ -129,6 +130,7 @@ void TutorialLayerHighlight::OnPointerClick(Vec2 point) {
 void TutorialLayerHighlight::Finish(const TutorialStepVO* step) {
     interactable_ = false;
     hintRect_ = {};
+    stills_ = {};
     Tween::KillAll(this);
     tween::Fade(hint_.node, 0, fadeOut).SetId(this);
     tween::Fade(fadeBackground_, 0, fadeOut).SetId(this).OnComplete([this, step] {
@@ -142,6 +144,7 @@ void TutorialLayerHighlight::Reset() {
     fadeBackground_.SetAlpha(0);
     hint_.node.SetAlpha(0);
     hintRect_ = {};
+    stills_ = {};
     interactable_ = false;
     isPassingTap_ = false;
 }

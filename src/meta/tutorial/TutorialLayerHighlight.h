@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/tutorial/TutorialLayer.h"
+#include "platform/scene/StillLayers.h"
 #include "platform/tween/Tween.h"
 
 namespace moonvale {
@@ -62,6 +63,7 @@ private:
     Tween bob_;
     bool interactable_ = false;
     bool isPassingTap_ = false;
+    StillLayers stills_;
 };
 
 }  // namespace moonvale

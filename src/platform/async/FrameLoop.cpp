@@ -1,5 +1,6 @@
 #include "platform/async/FrameLoop.h"
 
+#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
@@ -41,8 +42,14 @@ Actions posted;
 std::atomic<int> outsideWork = 0;
 int holds = 0;
 
+/// Workers on every core made frames wait, since drawing spreads its large fills over threads of its own. A few keep
+/// up with the loading and leave the frame its cores.
+struct WorkerPool : QThreadPool {
+    WorkerPool() { setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 4, 2, 4)); }
+};
+
 QThreadPool& Pool() {
-    static QThreadPool pool;
+    static WorkerPool pool;
     return pool;
 }
 

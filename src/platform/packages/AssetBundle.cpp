@@ -53,7 +53,7 @@ Task<Sprite> AssetBundle::LoadSpriteAsync(std::string assetName) const {
 
 Sprite AssetBundle::LoadSprite(std::string_view assetName) const {
     const PackedAsset* asset = Find(*assets(), PackedAsset::Picture, assetName);
-    return asset ? Sprite::DecodeWhenNeeded(asset->data, asset->name) : Sprite();
+    return asset ? Sprite::DecodeWhenNeeded(assets(), asset->data, {}, asset->name) : Sprite();
 }
 
 Task<AudioClipPtr> AssetBundle::LoadAudioClipAsync() const {

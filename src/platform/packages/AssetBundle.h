@@ -36,7 +36,7 @@ public:
 
     /// Decodes off the main thread. An empty sprite when there is none of that name.
     Task<Sprite> LoadSpriteAsync(std::string assetName) const;
-    /// The same, left encoded until it is shown.
+    /// The same, left encoded until it is shown. It keeps the package's files, rather than a copy, after the unloading.
     Sprite LoadSprite(std::string_view assetName) const;
     /// The first asset, decoded off the main thread.
     Task<AudioClipPtr> LoadAudioClipAsync() const;

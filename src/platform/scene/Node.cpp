@@ -34,6 +34,13 @@ QQmlProperty PropertyOf(const Node& node, const char* name) {
     return property;
 }
 
+/// The children that the game made. A part drawn from a texture has the item that shows the texture beside it.
+QList<QQuickItem*> GameChildren(const QQuickItem& item) {
+    auto children = item.childItems();
+    children.removeIf([](const QQuickItem* child) { return child->inherits("QQuickShaderEffectSource"); });
+    return children;
+}
+
 Vec2 LayoutPosition(const QQuickItem& item) {
     return FromItemPoint(*item.parentItem(), item.position() + QPointF(item.width(), item.height()) / 2);
 }
@@ -91,7 +98,7 @@ Node Node::TryFind(std::string_view path) const {
 Node Node::parent() const { return Node(item().parentItem()); }
 
 std::vector<Node> Node::children() const {
-    const auto items = item().childItems();
+    const auto items = GameChildren(item());
     return std::vector<Node>(items.begin(), items.end());
 }
 
@@ -102,10 +109,10 @@ void Node::SetParent(const Node& parent) const {
     item().setParentItem(&parent.item());
 }
 
-int Node::siblingIndex() const { return static_cast<int>(item().parentItem()->childItems().indexOf(&item())); }
+int Node::siblingIndex() const { return static_cast<int>(GameChildren(*item().parentItem()).indexOf(&item())); }
 
 void Node::SetSiblingIndex(int index) const {
-    const auto siblings = item().parentItem()->childItems();
+    const auto siblings = GameChildren(*item().parentItem());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (const int current = siblingIndex(); index < current)
         item().stackBefore(siblings[index]);

@@ -57,18 +57,34 @@ struct Sprite::Data {
     std::once_flag decoding;
     /// What `DecodeAsync` gave last, while somebody holds it.
     std::weak_ptr<Data> decodedCopy;
-    /// Whether `DecodeAsync` is decoding it now, and who else asked for it meanwhile.
+    /// Whether `DecodeAsync` is decoding it now, at which size, and who else asked for it meanwhile.
     bool isDecoding = false;
+    QSize decodingSize;
     std::vector<CompletionSource<Sprite>> joined;
 
-    /// Safe on any thread, since the files never change.
-    Sprite DecodeFiles() const {
-        if (isDrawing)
-            return Sprite(Draw(encoded, size), name);
-        Sprite colour = Decode(encoded, name);
-        if (encodedAlpha.empty())
+    /// Safe on any thread, since the files never change. A valid `scaled` is the size to give it, scaled as the
+    /// drawing would scale it, so that it looks the same.
+    Sprite DecodeFiles(QSize scaled = {}) const {
+        Sprite colour = isDrawing ? Sprite(Draw(encoded, size), name) : Decode(encoded, name);
+        if (encodedAlpha.empty() && !scaled.isValid())
             return colour;
-        return Sprite(JoinAlpha(colour.data_->image, Decode(encodedAlpha, name + "_alpha").data_->image), name);
+        QImage image = colour.data_->image;
+        if (!encodedAlpha.empty())
+            image = JoinAlpha(std::move(image), Decode(encodedAlpha, name + "_alpha").data_->image);
+        if (scaled.isValid())
+            image = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return Sprite(std::move(image), name);
+    }
+
+    /// The size that covers `wanted` keeping the picture's shape, when that is smaller than the picture; else invalid.
+    QSize ScaledSize(QSize wanted) const {
+        if (wanted.isEmpty() || size.isEmpty())
+            return {};
+        QSize scaled = size.scaled(wanted, Qt::KeepAspectRatioByExpanding);
+        // A pixel more for the rounding would be drawn scaled by a fraction, and so blurred.
+        if (std::abs(scaled.width() - wanted.width()) <= 1 && std::abs(scaled.height() - wanted.height()) <= 1)
+            scaled = wanted;
+        return scaled.width() < size.width() && scaled.height() < size.height() ? scaled : QSize();
     }
 };
 
@@ -117,33 +133,43 @@ Sprite Sprite::BuiltIn(std::string_view name) {
     return sprite;
 }
 
-Task<Sprite> Sprite::DecodeAsync() const { return Decoded(*this); }
+Task<Sprite> Sprite::DecodeAsync(int width, int height) const { return Decoded(*this, width, height); }
 
-Task<Sprite> Sprite::Decoded(Sprite sprite) {
+Task<Sprite> Sprite::Decoded(Sprite sprite, int width, int height) {
     if (!sprite.isEncoded())
         co_return sprite;
     const std::shared_ptr<Data> source = sprite.data_;
-    // While some copy is alive, it is what is given.
+    const QSize scaled = source->ScaledSize({width, height});
+    const QSize needed = scaled.isValid() ? scaled : source->size;
+    // While some copy is alive that is large enough, give or take the rounding of a pixel, it is what is given.
     Sprite copy;
     copy.data_ = source->decodedCopy.lock();
-    if (copy)
+    if (copy && copy.width() + 1 >= needed.width() && copy.height() + 1 >= needed.height())
         co_return copy;
-    // Pictures that ask at once, such as both sides of a cross-fade, share one decoding and one copy.
-    if (source->isDecoding) {
+    // Pictures that ask at once, such as both sides of a cross-fade, share one decoding and one copy, when it is large
+    // enough for each of them.
+    if (source->isDecoding && source->decodingSize.width() + 1 >= needed.width() &&
+        source->decodingSize.height() + 1 >= needed.height()) {
         const CompletionSource<Sprite> joining;
         source->joined.push_back(joining);
         co_return co_await joining.task();
     }
-    source->isDecoding = true;
+    const bool isShared = !source->isDecoding;
+    if (isShared) {
+        source->isDecoding = true;
+        source->decodingSize = needed;
+    }
     try {
-        copy = co_await RunInBackground([source] { return source->DecodeFiles(); });
+        copy = co_await RunInBackground([source, scaled] { return source->DecodeFiles(scaled); });
     } catch (const std::exception& failure) {
         EngineLog::Error(failure.what());
     }
-    source->isDecoding = false;
     source->decodedCopy = copy.data_;
-    for (const auto& joining : std::exchange(source->joined, {}))
-        joining.TrySetResult(copy);
+    if (isShared) {
+        source->isDecoding = false;
+        for (const auto& joining : std::exchange(source->joined, {}))
+            joining.TrySetResult(copy);
+    }
     co_return copy;
 }
 

@@ -30,9 +30,11 @@ public:
                                    std::string_view alphaBytes, std::string name);
 
     /// The pixels of such a picture, decoded off the main thread into a sprite of their own, which gives them back
-    /// when its last copy goes: one of a long list can be let go of while it is out of sight. While some copy is
-    /// alive, it is what this gives at once. Any other sprite is itself. Main thread only.
-    Task<Sprite> DecodeAsync() const;
+    /// when its last copy goes: one of a long list can be let go of while it is out of sight. While some copy that is
+    /// large enough is alive, it is what this gives at once. Any other sprite is itself. Main thread only.
+    /// A picture that is shown smaller than it is is decoded just large enough to cover `width` x `height` pixels,
+    /// keeping its shape; 0 x 0 is its own size.
+    Task<Sprite> DecodeAsync(int width = 0, int height = 0) const;
 
     /// A drawing that is built into the game, by the name of its .svg file: `Sprite::BuiltIn("diamond")`, at twice its
     /// own size. Like a picture from a package, it is drawn off the main thread, and only while it is needed.
@@ -56,7 +58,7 @@ public:
 private:
     struct Data;
     const Data& data() const;
-    static Task<Sprite> Decoded(Sprite sprite);
+    static Task<Sprite> Decoded(Sprite sprite, int width, int height);
 
     std::shared_ptr<Data> data_;
 };

@@ -87,6 +87,7 @@ void Text::ResolveKey() const {
 
 Sprite Image::sprite() const { return As<Picture>(*this).sprite(); }
 void Image::SetSprite(const Sprite& sprite) const { As<Picture>(*this).SetSprite(sprite); }
+Task<Sprite> Image::DecodeAsDrawn(const Sprite& sprite) const { return As<Picture>(*this).DecodeAsDrawn(sprite); }
 void Image::SetSource(std::string_view name) const { As<Picture>(*this).SetSource(ToQString(name)); }
 void Image::SetTint(Color tint) const { Node(&As<Picture>(*this)).Set("tint", tint); }
 

@@ -52,6 +52,8 @@ public:
     Sprite sprite() const;
     /// An empty sprite shows nothing.
     void SetSprite(const Sprite& sprite) const;
+    /// The pixels of `sprite` decoded off the main thread at the size this image would draw it.
+    Task<Sprite> DecodeAsDrawn(const Sprite& sprite) const;
     /// Shows a drawing that is built into the game, by the name of its .svg file.
     void SetSource(std::string_view name) const;
     /// Multiplies the picture's colours. Each change redraws the picture, so darken a large one with a plate above it.

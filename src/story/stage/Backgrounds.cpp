@@ -96,8 +96,10 @@ void Backgrounds::EnableAura() {
 
 Routine Backgrounds::AnimateAura() {
     aura_.SetActive(true);
+    auraStills_ = StillLayers(aura_);
     while (auraView_ == GetCurrentBackgroundName().value_or(""))
         co_await RoutineUtils::AnimateUnscaled(AnimationTime, [this](float t) { SetAnimationTime(t); });
+    auraStills_ = {};
     aura_.SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/StillLayers.h"
 #include "story/stage/ViewFader.h"
 
 namespace moonvale {
@@ -41,6 +42,7 @@ private:
     /// The name of the view that has the aura, while it is enabled.
     std::optional<std::string> auraView_;
     Routine auraRoutine_;
+    StillLayers auraStills_;
 };
 
 /// Puts the chapter's backgrounds behind the windows and in front of the camera.

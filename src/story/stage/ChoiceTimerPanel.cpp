@@ -37,6 +37,7 @@ void ChoiceTimerPanel::StartAnimation(float duration, Callback callback) {
     duration_ = duration;
     elapsed_ = 0;
     callback_ = std::move(callback);
+    stills_ = StillLayers(node);
     Update();
 }
 
@@ -72,6 +73,7 @@ void ChoiceTimerPanel::Flash(bool isFlashing) {
 
 void ChoiceTimerPanel::InterruptAnimation() {
     callback_.reset();
+    stills_ = {};
     Flash(false);
     Tween::KillAll(this);
     Hide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/windows/UIWindow.h"
+#include "platform/scene/StillLayers.h"
 
 namespace moonvale {
 
@@ -33,6 +34,7 @@ private:
     std::optional<Callback> callback_;
     bool isPaused_ = false;
     bool isFlashing_ = false;
+    StillLayers stills_;
 };
 
 /// A plainer countdown for a `CountdownRing`, which pulses through the second half of its time.

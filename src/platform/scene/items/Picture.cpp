@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 
+#include "platform/scene/Scene.h"
 #include "platform/scene/Templates.h"
 
 namespace moonvale {
@@ -62,21 +63,38 @@ void Picture::Show(QString source, Sprite sprite, QSizeF size) {
     Q_EMIT sourceChanged();
 }
 
-QRectF Picture::FittedArea() const {
+QRectF Picture::FittedArea(QSizeF natural) const {
     const auto mode = fit_ == Contain ? Qt::KeepAspectRatio
                       : fit_ == Cover ? Qt::KeepAspectRatioByExpanding
                                       : Qt::IgnoreAspectRatio;
-    QRectF area({}, naturalSize_.scaled(size(), mode));
+    QRectF area({}, natural.scaled(size(), mode));
     area.moveCenter(boundingRect().center());
     return area;
 }
 
+QSize Picture::DrawnPixels(QSizeF natural) const {
+    if (size().isEmpty() || natural.isEmpty())
+        return {};
+    // Rounded as `Rasterize` rounds, so that the pixels are drawn one to one.
+    return (FittedArea(natural).size() * Scene::pixelsPerUnit()).toSize();
+}
+
+Task<Sprite> Picture::DecodeAsDrawn(const Sprite& sprite) const {
+    const QSize pixels = sprite ? DrawnPixels(QSizeF(sprite.width(), sprite.height())) : QSize();
+    return sprite.DecodeAsync(pixels.width(), pixels.height());
+}
+
 bool Picture::isReady() {
-    if (!sprite_.isEncoded() || decoded_)
+    if (!sprite_.isEncoded())
+        return true;
+    // A picture that has grown by more than a little since it was decoded is decoded again; until then it shows the
+    // smaller pixels.
+    const QSize wanted = DrawnPixels(naturalSize_).boundedTo(QSize(sprite_.width(), sprite_.height()));
+    if (decoded_ && decoded_.width() * 10 >= wanted.width() * 9 && decoded_.height() * 10 >= wanted.height() * 9)
         return true;
     if (isDecoding_)
         return false;
-    const auto decoding = sprite_.DecodeAsync();
+    const auto decoding = DecodeAsDrawn(sprite_);
     if (decoding.done()) {
         decoded_ = decoding.Result();
         return static_cast<bool>(decoded_);

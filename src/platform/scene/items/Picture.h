@@ -34,6 +34,8 @@ public:
     void SetSource(const QString& name);
     const Sprite& sprite() const { return sprite_; }
     void SetSprite(const Sprite& sprite);
+    /// The pixels of `sprite` as this picture would draw them now: a large picture shown small is decoded small.
+    Task<Sprite> DecodeAsDrawn(const Sprite& sprite) const;
 
 Q_SIGNALS:
     void sourceChanged();
@@ -46,7 +48,10 @@ protected:
 
 private:
     void Show(QString source, Sprite sprite, QSizeF size);
-    QRectF FittedArea() const;
+    QRectF FittedArea(QSizeF natural) const;
+    QRectF FittedArea() const { return FittedArea(naturalSize_); }
+    /// The pixels that `FittedArea` covers on the screen, or an empty size while the picture has no size.
+    QSize DrawnPixels(QSizeF natural) const;
     QImage Pixels(QSize wanted) const;
 
     QString source_;

@@ -59,6 +59,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         return node;
     isStale_ = false;
     const auto raster = isVisible() && !size().isEmpty() ? Rasterize(Scene::pixelsPerUnit()) : Raster{};
+    shownArea_ = raster.area;
     if (raster.image.isNull()) {
         delete node;
         return nullptr;

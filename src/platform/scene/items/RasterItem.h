@@ -16,6 +16,8 @@ public:
     explicit RasterItem(QQuickItem* parent = nullptr);
 
     void Invalidate();
+    /// Where the image shown lies in the item, which a glow takes beyond its bounds.
+    QRectF shownArea() const { return shownArea_.isEmpty() ? boundingRect() : shownArea_; }
 
 Q_SIGNALS:
     /// The notifier of every property that changes the image.
@@ -46,6 +48,7 @@ protected:
 private:
     bool isStale_ = true;
     qint64 shownImage_ = 0;
+    QRectF shownArea_;
 };
 
 }  // namespace moonvale

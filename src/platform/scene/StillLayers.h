@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/scene/Node.h"
+
+namespace moonvale {
+
+/// Keeps the rest of the screen from being drawn again while one part of it moves on its own, as an animation that
+/// loops until the player acts. A window on a display draws all of itself every frame; while this is held, each still
+/// part beside the moving one, and beside each of its ancestors, is drawn once into a texture of its own and then shown
+/// from it, so that a frame draws those few textures and the moving part. A still part that changes all the same is
+/// drawn into its texture again. In software, where a frame draws only what changed, it does nothing.
+///
+/// A part holds a texture only where it shows anything, and is left as it is when it is a single plain item, since a
+/// texture would cost as much to show as the item does.
+class StillLayers {
+public:
+    StillLayers();
+    explicit StillLayers(const Node& moving);
+    ~StillLayers();
+    StillLayers(StillLayers&&) noexcept;
+    StillLayers& operator=(StillLayers&&) noexcept;
+
+    /// How many still parts are drawn from a texture of their own.
+    int count() const;
+    /// How many still parts the screen shows from a texture, whoever holds them.
+    static int shownTextures();
+
+private:
+    class Cache;
+    std::unique_ptr<Cache> cache_;
+};
+
+}  // namespace moonvale

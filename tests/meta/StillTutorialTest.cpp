@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "platform/scene/StillLayers.h"
+#include "support/WindowTest.h"
+
+namespace moonvale::test {
+namespace {
+
+using StillTutorial = GameOnADisplayTest;
+
+TEST_F(StillTutorial, WhileTheHighlightPulsesTheLobbyIsShownFromTextures) {
+    if (!display.isUp())
+        GTEST_SKIP() << "Xvfb did not start";
+    options.live = SourceFolder() / "content/live/default.json";
+    Launch();
+    Play(
+        "until Consent/Accept\ntap Consent/Accept\n"
+        "until UITutorial/message Welcome to Moonvale\nuntil UITutorial/next\ntap 375 640\n"
+        "until UITutorial/message In these books\nuntil UITutorial/next\ntap 375 640\n"
+        "until UITutorial/message This is the bookshelf\nuntil UITutorial/next\ntap 375 640\n"
+        "until UITutorial/message I know just the one\nuntil UITutorial/next\ntap 375 640\n"
+        "until UITutorial/message An old house\nuntil UITutorial/next\ntap 700 1300\n"
+        "until UITutorial/hint Tap the cover\nwait 1");
+    EXPECT_GT(StillLayers::shownTextures(), 0) << "while the highlight pulses";
+    Play("poke UILobby/hs1\nuntil UIBookPreviewWindow\nwait 0.5");
+    EXPECT_EQ(StillLayers::shownTextures(), 0) << "once the cover is tapped";
+}
+
+}  // namespace
+}  // namespace moonvale::test
