@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
-#include <QPainter>
 #include <QSvgRenderer>
 #include <mutex>
 
@@ -25,13 +24,7 @@ QImage JoinAlpha(QImage colour, const QImage& alpha) {
 /// A built-in drawing, as `Templates::RenderDrawing` draws it, with a renderer of its own: safe on any thread.
 QImage Draw(std::string_view drawing, QSize pixels) {
     QSvgRenderer renderer(QByteArray::fromRawData(drawing.data(), std::ssize(drawing)));
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
+    return Templates::Render(renderer, pixels);
 }
 
 QSize SizeOf(std::string_view bytes) {

@@ -165,19 +165,22 @@ bool Templates::KeepsDrawing(const QString& name) { return Loaded().drawings.con
 
 qsizetype Templates::KeptRenderings() { return Loaded().rendered.totalCost(); }
 
+QImage Templates::Render(QSvgRenderer& drawing, QSize pixels) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawing.render(&painter);
+    return image;
+}
+
 QImage Templates::RenderDrawing(const QString& name, QSize pixels) {
     auto& rendered = Loaded().rendered;
     const auto key = QString("%1 %2x%3").arg(name).arg(pixels.width()).arg(pixels.height());
     if (const auto* cached = rendered.object(key))
         return *cached;
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        Drawing(name)->render(&painter);
-    }
+    QImage image = Render(*Drawing(name), pixels);
     // Icons recur in many places at one size. A large drawing, such as a backdrop, is mostly one item's, whose texture
     // already holds it, and which draws it anew only when it is shown again.
     if (image.sizeInBytes() <= LargestKeptRendering)

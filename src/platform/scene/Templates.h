@@ -5,6 +5,7 @@
 #include <string_view>
 
 class QQuickItem;
+class QSvgRenderer;
 
 namespace moonvale {
 
@@ -30,6 +31,9 @@ public:
     static QByteArray DrawingText(const QString& name);
     /// Renderings of small drawings are kept for the next caller that wants the same size; larger ones are not.
     static QImage RenderDrawing(const QString& name, QSize pixels);
+    /// A drawing drawn over a transparent picture of `pixels`; null when that cannot be had. Safe on any thread for a
+    /// renderer of the caller's own.
+    static QImage Render(QSvgRenderer& drawing, QSize pixels);
     /// Whether the drawing, once read, stays in memory for the next rendering.
     static bool KeepsDrawing(const QString& name);
     /// What the kept renderings hold, in bytes.
