@@ -5,6 +5,7 @@
 #include "platform/async/FrameLoop.h"
 #include "platform/scene/NodeState.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/StillLayers.h"
 #include "platform/scene/Templates.h"
 
 namespace moonvale {
@@ -37,7 +38,7 @@ QQmlProperty PropertyOf(const Node& node, const char* name) {
 /// The children that the game made. A part drawn from a texture has the item that shows the texture beside it.
 QList<QQuickItem*> GameChildren(const QQuickItem& item) {
     auto children = item.childItems();
-    children.removeIf([](const QQuickItem* child) { return child->inherits("QQuickShaderEffectSource"); });
+    children.removeIf([](const QQuickItem* child) { return StillLayers::ShowsATexture(*child); });
     return children;
 }
 

@@ -41,8 +41,6 @@ int CountDrawn(const QQuickItem& item, int enough) {
     return count;
 }
 
-bool IsTexture(const QQuickItem& item) { return item.inherits("QQuickShaderEffectSource"); }
-
 /// Where in the window the item and its children draw, in the window's coordinates.
 QRectF DrawnArea(const QQuickItem& item) {
     if (!IsShown(item))
@@ -140,7 +138,8 @@ private:
 
     /// A texture is shown over its item's area, so an item without one lends its texture to each of its children.
     void Add(QQuickItem& item) {
-        if (IsTexture(item) || std::ranges::any_of(cached_, [&](const auto& cached) { return cached.item == &item; }))
+        if (ShowsATexture(item) ||
+            std::ranges::any_of(cached_, [&](const auto& cached) { return cached.item == &item; }))
             return;
         if (item.width() > 0 && item.height() > 0)
             return cached_.push_back({&item, nullptr, {}});
@@ -193,6 +192,10 @@ StillLayers::StillLayers(const Node& moving) {
 StillLayers::~StillLayers() = default;
 StillLayers::StillLayers(StillLayers&&) noexcept = default;
 StillLayers& StillLayers::operator=(StillLayers&&) noexcept = default;
+
+bool StillLayers::ShowsATexture(const QQuickItem& item) {
+    return item.inherits("QQuickShaderEffectSource") && item.objectName() == "StillTexture";
+}
 
 int StillLayers::count() const { return cache_ ? cache_->count() : 0; }
 

@@ -26,6 +26,8 @@ public:
     int count() const;
     /// How many still parts the screen shows from a texture, whoever holds them.
     static int shownTextures();
+    /// Whether the item is one that shows a still part's texture: the game's own code does not see these.
+    static bool ShowsATexture(const QQuickItem& item);
 
 private:
     class Cache;
