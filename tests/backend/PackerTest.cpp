@@ -106,7 +106,7 @@ TEST_F(Packer, EqualInputGivesEqualOutputAndOnlyChangesArePackedAgain) {
     remove_all(content / "texts/de");
     ASSERT_TRUE(Pack()) << said;
     EXPECT_THAT(said, AllOf(HasSubstr("Ann.hd"), HasSubstr("localization/en"), EndsWith(" 3 packed anew\n")));
-    ASSERT_TRUE(Pack("afresh"));
+    ASSERT_TRUE(Pack("afresh")) << said;
     EXPECT_EQ(Output(), Output("afresh"));
 }
 
