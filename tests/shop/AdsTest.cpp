@@ -59,7 +59,7 @@ TEST_F(Ads, AnInterstitialThatIsLateOrFailsIsNotShownAndPausesNothing) {
     ASSERT_TRUE(GetInterstitialAdsProxy(facade)->IsReady());
 
     Play("ads failing");
-    facade.SendNotification(ShowInterstitialAd, {"lobby", GameState::Chapter});
+    facade.SendNotification(ShowInterstitialAd, {"lobby", std::string(GameState::Chapter)});
     Play("wait 0.5\nabsent AdPlaceholder");
     EXPECT_THAT(TakeLog(LogLevel::Warning), Contains(HasSubstr("Interstitial ad showing failed. Error 1:")));
     EXPECT_EQ(FrameLoop::timeScale(), 1);
