@@ -4,8 +4,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/text/Markup.h"
+
 namespace moonvale {
 namespace {
+
+bool IsAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char byte) { return (byte & 0x80) == 0; });
+}
 
 char LowerLetter(char letter) {
     return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
@@ -26,12 +32,16 @@ std::optional<Number> ParseNumber(std::string_view text) {
 }  // namespace
 
 std::string ToLower(std::string_view text) {
+    if (!IsAscii(text))
+        return ToLowerInAnyScript(text);
     std::string lower(text);
     std::ranges::transform(lower, lower.begin(), LowerLetter);
     return lower;
 }
 
 bool EqualsIgnoreCase(std::string_view left, std::string_view right) {
+    if (!IsAscii(left) || !IsAscii(right))
+        return ToLower(left) == ToLower(right);
     return std::ranges::equal(left, right, {}, LowerLetter, LowerLetter);
 }
 

@@ -7,7 +7,8 @@
 
 namespace moonvale {
 
-/// Case is folded for ASCII letters only, which is what ids and commands are made of.
+/// Lower case by rules that do not depend on the language, for letters of any script: an author may name an item
+/// "Ärmel" in one line and "ärmel" in another.
 std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view left, std::string_view right);
 
