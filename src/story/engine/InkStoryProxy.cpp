@@ -1,5 +1,7 @@
 #include "story/engine/InkStoryProxy.h"
 
+#include <fmt/format.h>
+
 #include "backend/content/LoadedContentProxies.h"
 #include "frame/common/StringExtensions.h"
 #include "frame/common/Tolva.h"
@@ -34,7 +36,7 @@ void InkStoryProxy::UpdateSavableState() {
     try {
         savableStateJson_ = story_.SaveState();
     } catch (const std::exception& failure) {
-        Tolva::LogError(std::string("Error while updating savable state: ") + failure.what());
+        Tolva::LogError(fmt::format("Error while updating savable state: {0}", failure.what()));
         CrashReporter::LogException(failure);
     }
 }

@@ -76,7 +76,8 @@ void NameInputWindow::OnEndEdit() {
 
 NameInputMediator::NameInputMediator(Facade& facade, std::shared_ptr<NameInputWindow> view)
     : WindowMediator(facade, Name, std::move(view)) {
-    Listen(window->nameEntered, [this](const std::string& name) { SendNotification(InputCompleted, name); });
+    Listen(window->nameEntered,
+           [this](const std::string& name) { SendNotification(InputCompletedNotificationName, name); });
     Observe(OnApplicationPauseStatusChanged, [this](bool isPaused) { OnPauseStatusChanged(isPaused); });
 }
 
@@ -91,7 +92,8 @@ void NameInputMediator::OnRemove() {
     WindowMediator::OnRemove();
 }
 
-/// Only the player confirms a name, so the keyboard that closes with the application sends nothing half-typed.
+/// Only the player confirms a name, so the keyboard that closes with the application sends nothing half-typed; nor is
+/// there an end of editing to be ignored after a resume, since ignoring one would swallow the player's next confirm.
 void NameInputMediator::OnPauseStatusChanged(bool isPaused) {
     if (!isPaused && window->isWaiting())
         tween::DelayedCall(window->node, ShowKeyboardDelayTime, [this] { window->ShowKeyboard(); });

@@ -145,6 +145,17 @@ TEST_F(BookProgress, WritesNoneByDeletingAndReadsADamagedFileAsMissing) {
     WriteFileAtomically(file, "???");
     EXPECT_FALSE(BookProgressUtility::GetStoryStateFor("hs1"));
     EXPECT_EQ(ReadFile(file.string() + ".damaged"), "???");
+
+    // A missing file gives the caller's default; a file that is there gives what it holds.
+    EXPECT_EQ(BookProgressUtility::GetChapterProgressFor("hs1", BookProgressCurrentChapterVO{.chapterNumber = 4})
+                  .value()
+                  .chapterNumber,
+              4);
+    BookProgressUtility::SetChapterProgressFor("hs1", BookProgressCurrentChapterVO{.chapterNumber = 2});
+    EXPECT_EQ(BookProgressUtility::GetChapterProgressFor("hs1", BookProgressCurrentChapterVO{.chapterNumber = 4})
+                  .value()
+                  .chapterNumber,
+              2);
 }
 
 TEST_F(BookProgress, RefusesAnIdThatIsNoPlainFileName) {
