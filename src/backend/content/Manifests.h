@@ -30,7 +30,8 @@ struct LocalizedBookManifest {
     /// The first element is the book's place in the lobby.
     std::vector<int> orderInGroups;
 
-    /// The key of everything that is kept for a book, such as "hs1".
+    /// The key of everything that is kept for a book, such as "hs1". Made afresh on each call rather than kept: a
+    /// manifest read again over an old one must not go on answering for the old book.
     std::string GetFullId() const { return bookId + std::to_string(bookInSeries); }
     std::string ToString() const { return bookId + " " + lobbyBookName; }
 };
