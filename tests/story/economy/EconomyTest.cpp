@@ -90,6 +90,8 @@ TEST_F(Economy, KeysComeBackEveryTwoHoursUpToTwo) {
     After(310);
     EXPECT_EQ(wallet->keys(), 2);
     EXPECT_THAT(ReadFile(home / "data/krd"), testing::StartsWith(R"({"isRestoring":false,"_ticks":)"));
+    const KeysRestorationDataVO running{.isRestoring = true, .ticks = DateTime::Parse("2026-03-02T09:05:07Z")->ticks()};
+    EXPECT_EQ(running.ToString(), "True 03/02/2026 09:05:07");
 }
 
 TEST_F(Economy, ATicketMakesOneItemOfItsKindFree) {
@@ -104,6 +106,17 @@ TEST_F(Economy, ATicketMakesOneItemOfItsKindFree) {
     EXPECT_TRUE(useDiscount());
     EXPECT_FALSE(useDiscount());
     EXPECT_EQ(discounts->GetDiscountedPrice(ContentType::Outfit, 30), 30);
+
+    // By the kind of discount: none costs the price and spends nothing; a kind without a ticket costs the price too.
+    EXPECT_EQ(tickets->AddTickets(EventTicketType::ChoiceTicket, 2, "quest"), 2);
+    EXPECT_EQ(tickets->AddTickets(EventTicketType::ChoiceTicket, 0, "quest"), 2);
+    EXPECT_EQ(discounts->GetDiscountedPrice(std::nullopt, 30, useDiscount), 30);
+    EXPECT_TRUE(useDiscount());
+    EXPECT_EQ(discounts->GetDiscountedPrice(DiscountsProxy::DiscountType::HaircutTicket, 30, useDiscount), 30);
+    EXPECT_EQ(discounts->GetDiscountedPrice(DiscountsProxy::DiscountType::ChoiceTicket, 30, useDiscount), 0);
+    EXPECT_TRUE(useDiscount());
+    const std::array kinds{EventTicketType::OutfitTicket, EventTicketType::ChoiceTicket};
+    EXPECT_EQ(tickets->GetTicketsAmount(kinds), 1);
 }
 
 TEST_F(Economy, PurchasesGoToTheBookInUseAndFollowRenamedItems) {
