@@ -136,6 +136,8 @@ TEST_F(Analytics, EveryNotificationBecomesItsEvents) {
         {Send(AchievementsWindowOpen, "lobby"), {"achievement_window_open bs 252 source=lobby"}},
         {Send(AchievementComplete, {"t", 1, "hs1", 2, "x"}),
          {"achievement_complete bs 252 type=t level=1 id=x" + book}},
+        {Send(AchievementComplete, {"t", 1, std::nullopt, std::nullopt, "x"}),
+         {"achievement_complete bs 252 type=t level=1 id=x book_Name=null chapter_Number=null"}},
         {Send(AchievementRewardGain, {"t", 1, "x", true, 4}),
          {"achievement_rewards_gain bs 252 type=t level=1 id=x reward=4 adv=True"}},
         {Send(DailyQuestsWindowOpen), {"dailyquest_window_open bs 252"}},

@@ -5,6 +5,7 @@
 #include "cloudsave/CloudSaveTopics.h"
 #include "frame/common/CommonExtensions.h"
 #include "frame/hub/AppTopics.h"
+#include "frame/windows/messages/CustomMessageWindow.h"
 #include "lobby/localization/LocalizationExtensions.h"
 #include "lobby/localization/RTLTextExtension.h"
 #include "lobby/startup/EnvironmentProxy.h"
@@ -53,6 +54,11 @@ void DailyQuestPanel::SetDailyQuest(const DailyQuestVO& dailyQuest) {
 void DailyQuestPanel::ClaimReward() const { GetDailyQuestRewardWindowMediator(Facade::GetInstance())->Show(type_); }
 
 void DailyQuestPanel::Refresh() const {
+    // With every type taken there is nothing to swap in, and the player is told so before spending a video on it.
+    if (!Quests()->CanRefresh()) {
+        return GetCustomMessageWindowMediator(Facade::GetInstance())
+            ->ShowLocalizedMessage("#quest_refresh_none", "#button_ok", {}, true, false);
+    }
     // The day may end during the video, and this row then shows another quest.
     const Callback onWatched = [type = type_] { Quests()->RefreshQuest(type); };
     GetRewardedAdsProxy(Facade::GetInstance())->Show(0, RewardedAdsPlacements::DailyQuestRefresh, onWatched);

@@ -35,6 +35,8 @@ class TutorialUIMediator final : public ViewMediator<TutorialUI> {
 public:
     static constexpr std::string_view Name = "TutorialUIMediator";
     static constexpr std::string_view Resource = "UITutorial";
+    /// The same overlay, for the tutorial to make when the start-up has not.
+    static constexpr std::string_view FallbackResource = "UIMetaTutorial";
 
     TutorialUIMediator(Facade& facade, std::shared_ptr<TutorialUI> overlay);
 
