@@ -1,5 +1,6 @@
 #include "frame/persistence/FileHandling.h"
 #include "platform/device/Files.h"
+#include "services/support/SendSupportEmailCommand.h"
 #include "story/economy/PlayerMonetaryDataProxy.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "support/WindowTest.h"
@@ -33,6 +34,7 @@ TEST_F(Support, TheQuestionnaireOpensAnEscapedMail) {
     const auto listening = Device::urlOpened().Connect([&](const std::string& opened) { url = opened; });
     options.live.clear();
     Launch();
+    const auto& sent = Record(SendSupportEmail);
     Play(R"(server down
             until UIConnectionErrorWindow
             tap UIConnectionErrorWindow/contactSupport
@@ -45,6 +47,8 @@ TEST_F(Support, TheQuestionnaireOpensAnEscapedMail) {
             tap UISupportMessageSentWindow/ok
             gone UISupportMessageSentWindow
             expect UIConnectionErrorWindow)");
+    ASSERT_EQ(sent.size(), 1u) << "the questionnaire hands its text to the mail command";
+    EXPECT_THAT(sent[0].value_or(""), HasSubstr("(*) When a chapter"));
     EXPECT_THAT(url, MatchesRegex("mailto:\\?subject=Moonvale%20support&body=[A-Za-z0-9%._~-]+"));
     EXPECT_THAT(
         url, AllOf(HasSubstr("%28%20%20%29%20When%20the%20game%20starts%0A%28%2A%29%20When%20a%20chapter"),
