@@ -13,7 +13,9 @@ Database::Database(const std::filesystem::path& file, const char* schema) : conn
     connection_.reset(opened);
     Check(status);
     sqlite3_busy_timeout(opened, 5000);
-    Check(sqlite3_exec(opened, "PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON",
+    Check(sqlite3_exec(opened,
+                       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0; "
+                       "PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON",
                        nullptr, nullptr, nullptr));
     Transaction([&] { Check(sqlite3_exec(opened, schema, nullptr, nullptr, nullptr)); });
 }
@@ -60,8 +62,7 @@ void Database::Check(int status) const {
         throw std::runtime_error(std::string("Database error: ") + sqlite3_errmsg(connection_.get()));
 }
 
-DatabasePool::DatabasePool(std::filesystem::path file, const char* schema)
-    : file_(std::move(file)), schema_(schema) {
+DatabasePool::DatabasePool(std::filesystem::path file, const char* schema) : file_(std::move(file)), schema_(schema) {
     idle_.push_back(std::make_unique<Database>(file_, schema_));
 }
 
@@ -83,8 +84,12 @@ DatabasePool::Lease DatabasePool::Take() {
 }
 
 void DatabasePool::Write(Database& database, const std::function<void()>& work) {
-    const std::scoped_lock lock(writing_);
-    database.Transaction(work);
+    {
+        const std::scoped_lock lock(writing_);
+        database.Transaction(work);
+    }
+    // Copying the log into the file holds up no writer, so it is done here rather than inside the transaction.
+    database.Run("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
 }  // namespace moonvale::server

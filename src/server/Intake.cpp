@@ -153,8 +153,7 @@ private:
             for (int i = 0; i < ready; ++i) {
                 if (events[i].data.fd == wake_)
                     TakeAdded();
-                else if (const auto connection = connections_.find(events[i].data.fd);
-                         connection != connections_.end())
+                else if (const auto connection = connections_.find(events[i].data.fd); connection != connections_.end())
                     Read(connection->second);
             }
             KeepDeadlines();
@@ -200,8 +199,7 @@ private:
 
     /// The client has stopped sending: a body that runs to the end is whole, and anything else is given up.
     void Ended(Connection& connection) {
-        if (!connection.parting && connection.bodyStart != NotYet &&
-            connection.body == Connection::Body::UntilClosed)
+        if (!connection.parting && connection.bodyStart != NotYet && connection.body == Connection::Body::UntilClosed)
             return HandOn(connection);
         Close(connection);
     }
@@ -271,8 +269,8 @@ private:
             }
         }
 
-        const bool hasContent =
-            method == "POST" || method == "PUT" || method == "PATCH" || method == "PRI" || (method == "DELETE" && length);
+        const bool hasContent = method == "POST" || method == "PUT" || method == "PATCH" || method == "PRI" ||
+                                (method == "DELETE" && length);
         if (!hasContent) {
             connection.body = Connection::Body::None;
         } else if (encoding && Lower(*encoding) == "chunked") {
@@ -300,8 +298,8 @@ private:
         std::vector<Connection*> late;
         for (auto& [socket, connection] : connections_)
             if (connection.parting ? now > *connection.parting
-                                   : now - connection.started > (connection.bodyStart == NotYet ? limits_.headTime
-                                                                                                : limits_.wholeTime))
+                                   : now - connection.started >
+                                         (connection.bodyStart == NotYet ? limits_.headTime : limits_.wholeTime))
                 late.push_back(&connection);
         for (Connection* connection : late) {
             if (connection->parting)

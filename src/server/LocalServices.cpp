@@ -99,6 +99,9 @@ public:
         const std::size_t part = std::min(size, request_.size() - read_);
         std::copy_n(request_.data() + read_, part, into);
         read_ += part;
+        // What has been read is not needed again while the answer is made.
+        if (read_ == request_.size() && part > 0)
+            request_ = {}, read_ = 0;
         return static_cast<ssize_t>(part);
     }
     ssize_t write(const char* data, std::size_t size) override {

@@ -169,8 +169,8 @@ Json SaveService::Install(const Form& form) {
     const auto load = [&](Database& database, const std::string& userId) {
         // The player may have been deleted while this request waited for its turn, and comes back with the same id.
         for (int attempt = 0; attempt < 2; ++attempt) {
-            const auto rows =
-                database.Run("SELECT stateId, state FROM players WHERE userId = ? AND deviceId = ?", {userId, deviceId});
+            const auto rows = database.Run("SELECT stateId, state FROM players WHERE userId = ? AND deviceId = ?",
+                                           {userId, deviceId});
             if (!rows.empty())
                 return Player{userId, std::stoll(rows[0][0]), Stored(rows[0][1])};
             connections_.Write(database, [&] {
@@ -179,16 +179,18 @@ Json SaveService::Install(const Form& form) {
         }
         throw std::runtime_error("Another player took the device id " + deviceId);
     };
-    Json answer = AnswerOnce({"/sync/install", deviceId, requestId}, {userOf, load},
-                             [&](Database& database, const Player& player) -> Json {
-                                 const std::string seed = RandomText();
-                                 // The newest install is the player's only one: the device id is the credential, and
-                                 // the last to show it wins.
-                                 database.Run("DELETE FROM tokens WHERE userId = ?", {player.userId});
-                                 database.Run("INSERT INTO tokens VALUES (?, ?)",
-                                              {Hash(tokenFrom(seed)), player.userId});
-                                 return {{"token", seed}, {"playerState", player.Describe()}};
-                             });
+    Json answer =
+        AnswerOnce({"/sync/install", deviceId, requestId}, {userOf, load},
+                   [&](Database&, const Player& player, Writes& writes) -> Json {
+                       const std::string seed = RandomText();
+                       // The newest install is the player's only one: the device id is the credential, and
+                       // the last to show it wins.
+                       writes.push_back([userId = player.userId, hash = Hash(tokenFrom(seed))](Database& database) {
+                           database.Run("DELETE FROM tokens WHERE userId = ?", {userId});
+                           database.Run("INSERT INTO tokens VALUES (?, ?)", {hash, userId});
+                       });
+                       return {{"token", seed}, {"playerState", player.Describe()}};
+                   });
     answer["token"] = tokenFrom(answer["token"]);
     return answer;
 }
@@ -196,9 +198,11 @@ Json SaveService::Install(const Form& form) {
 Json SaveService::RunAuthorized(const std::string& path, Call call, const Form& form) {
     const std::string& token = form["orvToken"];
     const std::string tokenHash = Hash(token);
-    // Read before the player's turn, so that a large state holds up none of the player's other requests either.
+    // Read in the player's turn, so that requests that wait for it hold only their text.
     const bool takesState = call == &SaveService::SetState || call == &SaveService::SetPartialState;
-    const Request request{form, takesState ? SentState(form) : Json()};
+    if (takesState && form.fields.contains("state"))
+        CheckSize(0, form["state"].size());
+    Json sent;
     const auto userOf = [&](Database& database) {
         const auto rows = database.Run("SELECT userId FROM tokens WHERE hash = ?", {tokenHash});
         if (rows.empty())
@@ -207,16 +211,17 @@ Json SaveService::RunAuthorized(const std::string& path, Call call, const Form& 
     };
     // Another install may have taken the token's place meanwhile.
     const auto load = [&](Database& database, const std::string& userId) {
-        const auto rows = database.Run(
-            "SELECT stateId, state FROM players JOIN tokens USING (userId) WHERE hash = ? AND userId = ?",
-            {tokenHash, userId});
+        const auto rows =
+            database.Run("SELECT stateId, state FROM players JOIN tokens USING (userId) WHERE hash = ? AND userId = ?",
+                         {tokenHash, userId});
         if (rows.empty())
             throw Refusal(401, "WRONG_TOKEN", "The token is not known");
+        sent = takesState ? SentState(form) : Json();
         return Player{userId, std::stoll(rows[0][0]), Stored(rows[0][1]), tokenHash};
     };
     Json answer = AnswerOnce({path, token, form.Identifier("_reqId")}, {userOf, load},
-                             [&](Database& database, const Player& player) {
-                                 return (this->*call)(database, player, request);
+                             [&](Database& database, const Player& player, Writes& writes) {
+                                 return (this->*call)(database, player, {form, std::move(sent), writes});
                              });
     if (answer.contains("token"))
         answer["token"] = token;
@@ -227,18 +232,20 @@ Json SaveService::GetState(Database&, const Player& player, const Request&) {
     return {{"token", ""}, {"playerState", player.Describe()}};
 }
 
-Json SaveService::SetState(Database& database, const Player& player, const Request& request) {
+Json SaveService::SetState(Database&, const Player& player, const Request& request) {
     const Player device{player.userId, LastStateId(request.form), RequiredState(request.state)};
     if (device.stateId == player.stateId || player.stateId == 0)
-        return {{"ifBindOk", Store(database, player, device.state)}, {"ifConflict", nullptr}};
+        return {{"ifBindOk", Store(request.writes, player, device.state)}, {"ifConflict", nullptr}};
 
-    database.Run("INSERT OR REPLACE INTO conflicts VALUES (?, ?, ?)",
-                 {player.tokenHash, player.stateId, device.state.dump()});
+    request.writes.push_back(
+        [tokenHash = player.tokenHash, stateId = player.stateId, state = device.state.dump()](Database& database) {
+            database.Run("INSERT OR REPLACE INTO conflicts VALUES (?, ?, ?)", {tokenHash, stateId, state});
+        });
     const Json choices{{DeviceChoice, device.Describe()}, {ServiceChoice, player.Describe()}};
     return {{"ifBindOk", nullptr}, {"ifConflict", {{"conflictChoices", choices}}}};
 }
 
-Json SaveService::SetPartialState(Database& database, const Player& player, const Request& request) {
+Json SaveService::SetPartialState(Database&, const Player& player, const Request& request) {
     const Json& changes = RequiredState(request.state);
     if (LastStateId(request.form) != player.stateId)
         throw StateConflict();
@@ -246,15 +253,19 @@ Json SaveService::SetPartialState(Database& database, const Player& player, cons
         throw Refusal(409, "WRONG_STATE_VERSION", "There is no state of this version to add to");
     Json state = player.state;
     Merge(state, changes);
-    return Store(database, player, state);
+    return Store(request.writes, player, state);
 }
 
 Json SaveService::ResolveStateConflict(Database& database, const Player& player, const Request& request) {
     const std::string& choice = request.form["selectedStateId"];
-    const auto rows = database.Run("DELETE FROM conflicts WHERE tokenHash = ? RETURNING serviceStateId, deviceState",
-                                   {player.tokenHash});
+    // No other request of the player changes the conflict meanwhile.
+    const auto rows =
+        database.Run("SELECT serviceStateId, deviceState FROM conflicts WHERE tokenHash = ?", {player.tokenHash});
     if (rows.empty())
         throw Refusal(409, "NO_CONFLICT", "There is no conflict to resolve");
+    request.writes.push_back([tokenHash = player.tokenHash](Database& database) {
+        database.Run("DELETE FROM conflicts WHERE tokenHash = ?", {tokenHash});
+    });
 
     const std::int64_t offeredStateId = std::stoll(rows[0][0]);
     if (choice == ServiceChoice)
@@ -263,25 +274,28 @@ Json SaveService::ResolveStateConflict(Database& database, const Player& player,
         throw Refusal::BadRequest("'selectedStateId' is not one of the choices");
     if (offeredStateId != player.stateId)
         throw StateConflict();
-    return Store(database, player, Stored(rows[0][1]));
+    return Store(request.writes, player, Stored(rows[0][1]));
 }
 
-Json SaveService::ArchiveMe(Database& database, const Player& player, const Request&) {
-    database.Run("DELETE FROM players WHERE userId = ?", {player.userId});
-    database.Run("DELETE FROM answers WHERE userId = ?", {player.userId});
+Json SaveService::ArchiveMe(Database&, const Player& player, const Request& request) {
+    request.writes.push_back([userId = player.userId](Database& database) {
+        database.Run("DELETE FROM players WHERE userId = ?", {userId});
+        database.Run("DELETE FROM answers WHERE userId = ?", {userId});
+    });
     return Json::object();
 }
 
-Json SaveService::Store(Database& database, const Player& player, const Json& state) {
+Json SaveService::Store(Writes& writes, const Player& player, const Json& state) {
     std::string text = state.dump();
     CheckSize(state.size(), text.size());
-    database.Run("UPDATE players SET stateId = ?, state = ? WHERE userId = ?",
-                 {player.stateId + 1, std::move(text), player.userId});
+    writes.push_back(
+        [userId = player.userId, stateId = player.stateId + 1, text = std::move(text)](Database& database) {
+            database.Run("UPDATE players SET stateId = ?, state = ? WHERE userId = ?", {stateId, text, userId});
+        });
     return {{"stateId", player.stateId + 1}};
 }
 
-Json SaveService::AnswerOnce(const std::vector<std::string>& request, const Finding& finding,
-                             const std::function<Json(Database&, const Player&)>& work) {
+Json SaveService::AnswerOnce(const std::vector<std::string>& request, const Finding& finding, const Work& work) {
     std::string requestHash;
     for (const std::string& part : request)
         requestHash = Hash(requestHash + part);
@@ -296,10 +310,14 @@ Json SaveService::AnswerOnce(const std::vector<std::string>& request, const Find
         return std::move(*earlier);
     const Player player = finding.load(*database, userId);
 
-    Json answer;
+    // Only the writes wait for the other writers, and hold them up.
+    Writes writes;
+    const Json answer = work(*database, player, writes);
+    const std::string answerText = answer.dump();
     connections_.Write(*database, [&] {
-        answer = work(*database, player);
-        database->Run("INSERT INTO answers VALUES (NULL, ?, ?, ?)", {requestHash, userId, answer.dump()});
+        for (const auto& write : writes)
+            write(*database);
+        database->Run("INSERT INTO answers VALUES (NULL, ?, ?, ?)", {requestHash, userId, answerText});
         database->Run(
             "DELETE FROM answers WHERE number IN "
             "(SELECT number FROM answers WHERE userId = ? ORDER BY number DESC LIMIT -1 OFFSET ?)",

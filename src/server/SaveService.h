@@ -25,12 +25,16 @@ private:
 
         Json Describe() const;
     };
+    /// What a request changes, made in one transaction once it has been worked out.
+    using Writes = std::vector<std::function<void(Database&)>>;
     /// A request, with the state that it sends already read: null when it sends none.
     struct Request {
         const Form& form;
         Json state;
+        Writes& writes;
     };
     using Call = Json (SaveService::*)(Database&, const Player&, const Request&);
+    using Work = std::function<Json(Database&, const Player&, Writes&)>;
 
     Json Install(const Form& form);
     Json RunAuthorized(const std::string& path, Call call, const Form& form);
@@ -46,11 +50,10 @@ private:
         std::function<std::string(Database&)> userOf;
         std::function<Player(Database&, const std::string& userId)> load;
     };
-    /// Unless this very request has been answered before, finds its player, waits for the player's turn and runs
-    /// `work` in a transaction.
-    Json AnswerOnce(const std::vector<std::string>& request, const Finding& finding,
-                    const std::function<Json(Database&, const Player&)>& work);
-    static Json Store(Database& database, const Player& player, const Json& state);
+    /// Unless this very request has been answered before, finds its player, waits for the player's turn, runs
+    /// `work` and makes its writes in a transaction.
+    Json AnswerOnce(const std::vector<std::string>& request, const Finding& finding, const Work& work);
+    static Json Store(Writes& writes, const Player& player, const Json& state);
 
     /// The requests of one player run one at a time, in the order they arrive, and those of others beside them.
     class Turns;

@@ -5,8 +5,8 @@
 #include <QCryptographicHash>
 #include <ctime>
 #include <memory>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace moonvale::PackageArchive {
 namespace {
