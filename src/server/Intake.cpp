@@ -92,7 +92,7 @@ struct Connection {
     enum class Body { None, Length, Chunked, UntilClosed };
 
     int socket = -1;
-    Time::time_point started = Time::now();
+    Time::time_point started = Time::now(), lastRead = started;
     std::string data;
     /// Where the body starts, once the head is whole.
     std::size_t bodyStart = NotYet;
@@ -189,6 +189,7 @@ private:
             if (read <= 0)
                 return Ended(connection);
             taken += static_cast<std::size_t>(read);
+            connection.lastRead = Time::now();
             if (connection.parting)
                 continue;
             connection.data.append(buffer, static_cast<std::size_t>(read));

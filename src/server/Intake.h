@@ -18,6 +18,8 @@ public:
         std::size_t bodyBytes = 5 << 20;
         /// From the connection to the end of the head, and to the end of the body.
         std::chrono::milliseconds headTime{10'000}, wholeTime{60'000};
+        /// Between two parts of a request.
+        std::chrono::milliseconds idleTime{5'000};
     };
     /// Given each whole request, with its socket, which it then owns.
     using Whole = std::function<void(int socket, std::string request)>;
