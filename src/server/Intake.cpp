@@ -284,6 +284,8 @@ private:
                 TooLarge(connection);
                 return true;
             }
+            // Kept in one piece of its own size, not one that has doubled past it.
+            connection.data.reserve(connection.bodyStart + connection.length);
         } else {
             connection.body = Connection::Body::UntilClosed;
         }
