@@ -2,7 +2,7 @@
 // time, bodies that would build far more than their size, and one player uploading the largest states over many
 // connections. Beside them honest players install and read their progress, and their answer times are what counts.
 //
-//   moonvale-load [--seconds N] [--check]
+//   moonvale-load [--seconds N] [--only slow|amplified|heavy] [--check]
 //
 // It prints the honest players' worst and 99th-percentile answer times and the server's peak memory. With --check it
 // fails when an honest request fails or those figures pass generous bounds.
@@ -139,17 +139,21 @@ std::string LargestState() {
 int main(int argc, char** argv) {
     int seconds = 60;
     bool check = false;
+    std::string only;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--check")
             check = true;
         else if (argument == "--seconds" && i + 1 < argc)
             seconds = std::atoi(argv[++i]);
+        else if (argument == "--only" && i + 1 < argc)
+            only = argv[++i];
         else {
-            std::cerr << "Usage: moonvale-load [--seconds N] [--check]\n";
+            std::cerr << "Usage: moonvale-load [--seconds N] [--only slow|amplified|heavy] [--check]\n";
             return 2;
         }
     }
+    const auto runs = [&](std::string_view load) { return only.empty() || only == load; };
 
     const std::filesystem::path home =
         std::filesystem::temp_directory_path() / fmt::format("moonvale-load-{}", getpid());
@@ -167,55 +171,59 @@ int main(int argc, char** argv) {
     std::atomic<int> slowClosed = 0, amplifiedRefused = 0, amplifiedOther = 0, uploads = 0;
 
     // Each keeps its connection open with a byte every three seconds, and opens another when it is closed.
-    threads.emplace_back([&] {
-        std::vector<int> slow(SlowClients, -1);
-        while (running) {
-            for (int& socket : slow) {
-                if (socket >= 0 && send(socket, "a", 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1)
-                    continue;
-                if (socket >= 0) {
-                    close(socket);
-                    ++slowClosed;
+    if (runs("slow"))
+        threads.emplace_back([&] {
+            std::vector<int> slow(SlowClients, -1);
+            while (running) {
+                for (int& socket : slow) {
+                    if (socket >= 0 && send(socket, "a", 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1)
+                        continue;
+                    if (socket >= 0) {
+                        close(socket);
+                        ++slowClosed;
+                    }
+                    socket = Connect(port);
+                    if (socket >= 0)
+                        send(socket, "POST /sync/install HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ", 54, MSG_NOSIGNAL);
                 }
-                socket = Connect(port);
-                if (socket >= 0)
-                    send(socket, "POST /sync/install HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ", 54, MSG_NOSIGNAL);
+                for (int wait = 0; wait < 30 && running; ++wait)
+                    std::this_thread::sleep_for(100ms);
             }
-            for (int wait = 0; wait < 30 && running; ++wait)
-                std::this_thread::sleep_for(100ms);
-        }
-        for (const int socket : slow)
-            close(socket);
-    });
+            for (const int socket : slow)
+                close(socket);
+        });
 
     // Nested brackets, refused by their length before they arrive, by their chunks as they do, or by their depth.
-    threads.emplace_back([&] {
-        const std::string deep(8 << 20, '['), shallow(60'000, '[');
-        const std::string head = "POST /consumeMessageOrBroadcastId HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-        const auto part = [](const std::string& name, const std::string& value) {
-            return fmt::format("--b\r\nContent-Disposition: form-data; name=\"{}\"\r\n\r\n{}\r\n", name, value);
-        };
-        const std::string form = "Content-Type: multipart/form-data; boundary=b\r\n";
-        const std::string within =
-            part("_clientVersion", "load") + part("orvToken", "t") + part("consumedIds", shallow) + "--b--\r\n";
-        const std::string beyond = part("_clientVersion", "load") + part("consumedIds", deep) + "--b--\r\n";
-        for (int round = 0; running; ++round) {
-            int status = 0;
-            switch (round % 3) {
-            case 0:
-                status = Exchange(port, head + form + fmt::format("Content-Length: {}\r\n\r\n", beyond.size()), beyond);
-                break;
-            case 1:
-                status = Exchange(port, head + form + "Transfer-Encoding: chunked\r\n\r\n",
-                                  fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", beyond.size(), beyond));
-                break;
-            case 2:
-                status = Exchange(port, head + form + fmt::format("Content-Length: {}\r\n\r\n", within.size()), within);
-                break;
+    if (runs("amplified"))
+        threads.emplace_back([&] {
+            const std::string deep(8 << 20, '['), shallow(60'000, '[');
+            const std::string head = "POST /consumeMessageOrBroadcastId HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+            const auto part = [](const std::string& name, const std::string& value) {
+                return fmt::format("--b\r\nContent-Disposition: form-data; name=\"{}\"\r\n\r\n{}\r\n", name, value);
+            };
+            const std::string form = "Content-Type: multipart/form-data; boundary=b\r\n";
+            const std::string within =
+                part("_clientVersion", "load") + part("orvToken", "t") + part("consumedIds", shallow) + "--b--\r\n";
+            const std::string beyond = part("_clientVersion", "load") + part("consumedIds", deep) + "--b--\r\n";
+            for (int round = 0; running; ++round) {
+                int status = 0;
+                switch (round % 3) {
+                case 0:
+                    status =
+                        Exchange(port, head + form + fmt::format("Content-Length: {}\r\n\r\n", beyond.size()), beyond);
+                    break;
+                case 1:
+                    status = Exchange(port, head + form + "Transfer-Encoding: chunked\r\n\r\n",
+                                      fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", beyond.size(), beyond));
+                    break;
+                case 2:
+                    status =
+                        Exchange(port, head + form + fmt::format("Content-Length: {}\r\n\r\n", within.size()), within);
+                    break;
+                }
+                ++(status == 400 || status == 413 ? amplifiedRefused : amplifiedOther);
             }
-            ++(status == 400 || status == 413 ? amplifiedRefused : amplifiedOther);
-        }
-    });
+        });
 
     // One player uploading the largest state over many connections at once.
     std::string heavyToken;
@@ -226,7 +234,7 @@ int main(int argc, char** argv) {
     }
     const std::string largest = LargestState();
     std::atomic<std::int64_t> heavyStateId = 0;
-    for (int connection = 0; connection < HeavyConnections; ++connection)
+    for (int connection = 0; connection < (runs("heavy") ? HeavyConnections : 0); ++connection)
         threads.emplace_back([&, connection] {
             httplib::Client client("127.0.0.1", port);
             client.set_read_timeout(60);
@@ -289,8 +297,10 @@ int main(int argc, char** argv) {
     const double worst = times.empty() ? 0 : times.back(),
                  p99 = times.empty() ? 0 : times[std::min(times.size() - 1, times.size() * 99 / 100)],
                  median = times.empty() ? 0 : times[times.size() / 2];
-    fmt::print("Beside {} slow clients, amplified bodies and {} connections uploading the largest state:\n",
-               SlowClients, HeavyConnections);
+    fmt::print("Beside {}:\n", only.empty() ? fmt::format("{} slow clients, amplified bodies and {} connections "
+                                                          "uploading the largest state",
+                                                          SlowClients, HeavyConnections)
+                                            : "the " + only + " load alone");
     fmt::print("  honest requests      {} ({} failed)\n", times.size(), failures.load());
     fmt::print("  answer time          median {:.3f} s, 99th percentile {:.3f} s, worst {:.3f} s\n", median, p99,
                worst);
