@@ -108,6 +108,10 @@ TEST_F(Scenery, TwoStatsStandSideBySideAndAThirdReplacesBoth) {
     stats->Show("Star", "Two");
     stats->Show("Moon", "None");
     Play("wait 2\nexpect first =One\nexpect second =Two\nlogged Couldn't find sprite named Moon");
+    // The ring runs along the medallion's edge, a twentieth of its size wide.
+    const Node medallion = stats->view->node.Find("first/medallion");
+    EXPECT_EQ(medallion.Find("ring").size(), medallion.size());
+    EXPECT_FLOAT_EQ(medallion.Find("ring").GetNumber("thickness"), 0.05F * medallion.size().x);
     stats->Show("Evil", "Three");
     Play("wait 4.9\nexpect first =Three\nabsent second\nwait 1.2\nabsent first");
 }
