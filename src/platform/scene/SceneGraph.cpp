@@ -41,10 +41,14 @@ std::string ReadRenderer() {
     return renderer ? renderer : "";
 }
 
-/// Writes the answer whole or not at all: the next launch reads it.
-void Keep(const std::filesystem::path& known, const std::string& renderer) {
+/// Writes the answer whole or not at all: the next launch reads it. A folder that has gone in the meantime, as a
+/// home that was deleted after the game ended, is not made again.
+void Keep(const std::filesystem::path& known, const std::string& renderer, bool makesFolder) {
     std::error_code ignored;
-    std::filesystem::create_directories(known.parent_path(), ignored);
+    if (makesFolder)
+        std::filesystem::create_directories(known.parent_path(), ignored);
+    else if (!std::filesystem::is_directory(known.parent_path()))
+        return;
     auto draft = known;
     draft += fmt::format(".{}", getpid());
     std::ofstream(draft) << renderer << '\n';
@@ -62,19 +66,19 @@ std::optional<std::string> Known(const std::filesystem::path& known) {
 
 /// Forks the probe, which writes its answer to `known` and ends; the toolkit has not started in this process, so
 /// that the probe starts it afresh on its own. Its process id, or -1.
-pid_t StartProbe(const std::filesystem::path& known) {
+pid_t StartProbe(const std::filesystem::path& known, bool makesFolder) {
     const pid_t probe = fork();
     if (probe == 0) {
         // Below the game, which is starting beside it.
         setpriority(PRIO_PROCESS, 0, 10);
-        Keep(known, ReadRenderer());
+        Keep(known, ReadRenderer(), makesFolder);
         _exit(0);
     }
     return probe;
 }
 
 std::optional<std::string> LearnRenderer(const std::filesystem::path& known) {
-    const pid_t probe = StartProbe(known);
+    const pid_t probe = StartProbe(known, true);
     if (probe < 0)
         return std::nullopt;
     const auto deadline = std::chrono::steady_clock::now() + ProbeTimeout;
@@ -89,7 +93,7 @@ std::optional<std::string> LearnRenderer(const std::filesystem::path& known) {
     }
     // A probe that crashed or hung found no renderer that works.
     if (!Known(known))
-        Keep(known, "");
+        Keep(known, "", true);
     return Known(known);
 }
 
@@ -98,7 +102,7 @@ std::optional<std::string> LearnRenderer(const std::filesystem::path& known) {
 void RelearnRenderer(const std::filesystem::path& known) {
     const pid_t starter = fork();
     if (starter == 0) {
-        StartProbe(known);
+        StartProbe(known, false);
         _exit(0);
     }
     if (starter > 0)
@@ -120,8 +124,10 @@ SceneGraph ChooseSceneGraph(std::string_view setting, const std::function<std::o
 }
 
 SceneGraph UseSceneGraph(std::string_view setting, const std::filesystem::path& known) {
-    if (const auto asked = qEnvironmentVariable("QT_QUICK_BACKEND"); !asked.isEmpty())
+    if (const auto asked = qEnvironmentVariable("QT_QUICK_BACKEND"); !asked.isEmpty()) {
+        EngineLog::Write(LogLevel::Message, "Drawing with the scene graph that QT_QUICK_BACKEND names");
         return asked == "software" ? SceneGraph::Software : SceneGraph::OpenGL;
+    }
     std::optional<std::string> renderer;
     const auto graph = ChooseSceneGraph(setting, [&] {
         renderer = Known(known);
