@@ -18,7 +18,7 @@ namespace {
 constexpr double LongestStep = 10;
 
 /// The game plays its music and its calls, each on one source, and no effects. Unasked, the mixer makes ready 256
-/// voices with their sends, some 8 MB, whatever is played.
+/// voices with their sends, whatever is played.
 constexpr ALCint Voices = 8;
 constexpr std::array<ALCint, 7> FewVoices{
     ALC_MONO_SOURCES, Voices, ALC_STEREO_SOURCES, Voices, ALC_MAX_AUXILIARY_SENDS, 0, 0};
