@@ -85,6 +85,8 @@ NameInputMediator::NameInputMediator(Facade& facade, std::shared_ptr<NameInputWi
 void NameInputMediator::Show(std::string_view caption, std::string_view text) {
     SetText(window->caption, caption);
     window->inputField.SetText(text);
+    // The story's side buttons, put on top as the chapter loaded, would otherwise stand over its corner.
+    window->PutOnTop();
     window->FadeIn(Guard([this] { window->ShowKeyboard(); }));
 }
 
