@@ -56,7 +56,8 @@ std::string WithoutDirectionControls(std::string_view text) {
     std::string kept;
     kept.reserve(text.size());
     while (!text.empty()) {
-        const auto control = std::ranges::find_if(Controls, [&text](std::string_view mark) { return text.starts_with(mark); });
+        const auto control =
+            std::ranges::find_if(Controls, [&text](std::string_view mark) { return text.starts_with(mark); });
         if (control != std::end(Controls)) {
             text.remove_prefix(control->size());
         } else {
