@@ -380,5 +380,20 @@ TEST_F(Lobby, TheFirstBookPanelStartsTheChosenBookOnce) {
     EXPECT_FALSE(facade.HasMediator(FirstLandingBookChoicePanelMediator::Name));
 }
 
+TEST_F(Lobby, TheChapterLoadingScreenCoversTheBordersOfAWideScreen) {
+    window.Resize(1536, 2048);
+    OpenPreview();
+    // Its packages stay on their way, so that the screen stays.
+    Play("fault stall /public always\ntap UIBookPreviewWindow/playAnewButton\nuntil UIChapterLoadingScreen\nwait 1");
+    window.Draw();
+    // Theme.night, as beside the book's picture; the window's own colour is darker still.
+    for (const Vec2 border : {Vec2{-480, 0}, {480, 600}}) {
+        const Color pixel = window.PixelAt(border);
+        EXPECT_NEAR(pixel.r * 255, 0x0d, 1);
+        EXPECT_NEAR(pixel.g * 255, 0x09, 1);
+        EXPECT_NEAR(pixel.b * 255, 0x22, 1);
+    }
+}
+
 }  // namespace
 }  // namespace moonvale::test

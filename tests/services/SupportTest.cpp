@@ -144,16 +144,34 @@ TEST_F(Support, ACodeIsReadAsTheServiceKnowsItAndGrantsOnlyWhatIsSound) {
     EXPECT_EQ(diamonds(), before + 5);
 }
 
+TEST_F(Support, ACodeMatchesInEveryScriptsLetterCaseAndWithoutDirectionControls) {
+    options.live = home / "live.json";
+    WriteFileAtomically(options.live, R"({"promoCodes": {"Über": {"diamonds": 1}, "ÇAY": {"diamonds": 2},
+                                                         "мир": {"diamonds": 4}}})");
+    OpenFromSettings("supportCodeButton");
+    const int before = diamonds();
+    for (const char* typed : {"üBER", "ça\u202Ey", "\u2067МИР"}) {
+        SCOPED_TRACE(typed);
+        Play(std::string("tap UISupportCode/inputField\ntype ") + typed);
+        Confirm("accepted");
+        Play("back\ngone UISupportCode\ntap UISettings/supportCodeButton\nuntil UISupportCode/inputField");
+    }
+    EXPECT_EQ(diamonds(), before + 7);
+}
+
 TEST_F(Support, AfterTheResetTheNextStartIsAFirstStart) {
     OpenFromSettings("privacyButton");
     const std::string deviceId = Device::uniqueIdentifier();
     ASSERT_TRUE(std::filesystem::exists(home / "preferences.ini"));
+    ASSERT_TRUE(std::filesystem::exists(home / "logs/analytics.jsonl"));
     Play(R"(tap UIPrivacy/reset
             tap UICustomMessagePanel/positiveButton
             until UICustomMessagePanel/positiveButton
             tap UICustomMessagePanel/positiveButton
             closed)");
     EXPECT_FALSE(std::filesystem::exists(home / "preferences.ini"));
+    // The logs name the device too.
+    EXPECT_FALSE(std::filesystem::exists(home / "logs"));
 
     Launch();
     Play("until Consent/Accept");

@@ -129,4 +129,12 @@ TEST_F(Offers, TheSaleButtonOpensThePanelAndLeavesWithTheSale) {
         "gone UISaleButtonPanel");
 }
 
+TEST_F(Offers, TheSalePanelCountsItsPacksInThePlayersLanguage) {
+    for (const auto& [language, sold] : {std::pair{"en", "sold so far"}, {"de", "schon verkauft"}}) {
+        options.device.language = language;
+        OpenLobby(Live({Broadcast("Sale3x", {{"startTime", "2026-03-02"}, {"endTime", "2026-03-03"}})}));
+        Play(std::string("until UISaleWelcomeOfferPanel/smallPack/packsSoldText ") + sold);
+    }
+}
+
 }  // namespace moonvale::test

@@ -60,6 +60,24 @@ std::string_view SkipCharacters(std::string_view text, size_t count) {
     return text.substr(FirstCharacters(text, count).size());
 }
 
+std::string WithoutDirectionControls(std::string_view text) {
+    static constexpr std::string_view Controls[] = {"\u061C", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C",
+                                                    "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069"};
+    std::string kept;
+    kept.reserve(text.size());
+    while (!text.empty()) {
+        const auto control =
+            std::ranges::find_if(Controls, [&text](std::string_view mark) { return text.starts_with(mark); });
+        if (control != std::end(Controls)) {
+            text.remove_prefix(control->size());
+        } else {
+            kept += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return kept;
+}
+
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
     std::vector<std::string> parts;
     for (auto end = text.find(separator); end != text.npos && !separator.empty(); end = text.find(separator)) {

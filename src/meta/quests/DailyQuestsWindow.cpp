@@ -45,8 +45,6 @@ void DailyQuestPanel::SetDailyQuest(const DailyQuestVO& dailyQuest) {
     const DailyQuestConfigVO& config = DailyQuestTypes::Of(type_);
     questName_.SetKey(config.nameId);
     questDescription_.SetKey(config.descriptionId);
-    progressText_.SetActive(dailyQuest.inProgress() && config.eventsCountForCompletion > 1);
-    progressText_.SetText(fmt::format("{}/{}", dailyQuest.progress, config.eventsCountForCompletion));
     SetText(rewardAmountText_,
             fmt::format("{} {}", ToLocalized("#quest_reward", Facade::GetInstance()), config.reward));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/windows/UIWindow.h"
+#include "frame/windows/widgets/BorderCover.h"
 #include "meta/tutorial/TutorialLayerAdvisor.h"
 #include "meta/tutorial/TutorialLayerHighlight.h"
 
@@ -22,6 +23,10 @@ public:
     TutorialLayerAnimation& layerAnimation = Add<TutorialLayerAnimation>(Find("layerAnimation"));
 
 private:
+    // Both dimmings reach into the borders of a wide screen.
+    BorderCover& highlightBorders_ = Add<BorderCover>(Find("layerHighlight/shade"));
+    BorderCover& advisorBorders_ = Add<BorderCover>(Find("layerAdvisor/fade"));
+
     void Update() override;
     void OnTapped(Vec2 point);
 

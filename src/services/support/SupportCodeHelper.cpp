@@ -1,13 +1,13 @@
 #include "services/support/SupportCodeHelper.h"
 
-#include <cctype>
-
 #include <fmt/format.h>
 
 #include "backend/config/ConfigServerDataProxy.h"
 #include "backend/net/WebClient.h"
+#include "frame/common/StringExtensions.h"
 #include "frame/common/Tolva.h"
 #include "platform/sdk/CrashReporter.h"
+#include "platform/text/LetterCase.h"
 #include "services/support/PromoCodesProxy.h"
 
 namespace moonvale {
@@ -55,6 +55,8 @@ std::string SupportCodeHelper::NormalizeCode(std::string_view typed) {
     }
     while (StripMark(typed, false)) {
     }
+    const std::string kept = WithoutDirectionControls(typed);
+    typed = kept;
     std::string code;
     for (size_t i = 0; i < typed.size(); ++i) {
         const auto byte = static_cast<unsigned char>(typed[i]);
@@ -64,10 +66,10 @@ std::string SupportCodeHelper::NormalizeCode(std::string_view typed) {
             code += static_cast<char>('0' + (next & 0x0F));
             ++i;
         } else {
-            code += byte < 0x80 ? static_cast<char>(std::toupper(byte)) : typed[i];
+            code += typed[i];
         }
     }
-    return code;
+    return UpperCase(code);
 }
 
 Task<KelRequestResult<SupportCodePayloadVO>> SupportCodeHelper::Consume(std::string code) {

@@ -141,7 +141,8 @@ TEST_F(Runner, ANameIsShownAsTypedAndKept) {
     Play("expect UIStory/message I am Anna[b]<i>CMD.\nexpect UIStory/name =ANNA[B]<I>CMD");
 
     Play(
-        "read\nuntil UINameInput/caption rival\nwait 0.5\nenter\nwait 1\ntype    007\nexpect UINameInput/inputField "
+        "read\nuntil UINameInput/caption rival\nwait 0.5\nenter\nwait 1\ntype    0\u202E07\nexpect "
+        "UINameInput/inputField "
         "=007\n"
         "expect UINameInput/length =3/13\ntap UINameInput/confirm\nuntil UIStory/message Beware");
     EXPECT_THAT(entered, ElementsAre("Anna[b]<i>CMD", "007"));
