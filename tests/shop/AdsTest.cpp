@@ -1,3 +1,4 @@
+#include "frame/common/Amounts.h"
 #include "platform/sdk/LocalAdSdks.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "shop/ShopTest.h"
@@ -78,6 +79,12 @@ TEST_F(Ads, TheOfferwallReconnectsAndPaysEachUnitOnce) {
     Preferences::SetInt(LocalOfferwallSdk::BalanceKey, 7);
     Play("offerwall late\nfocus on\nfocus on\nuntil UIRewardAnimation/rewardAmount +7\nwait 30");
     EXPECT_EQ(wallet().freeDiamonds(), 112);
+
+    // A balance larger than the wall can earn is left on the service.
+    Preferences::SetInt(LocalOfferwallSdk::BalanceKey, Amounts::MostDiamonds + 1);
+    Play("focus on\nwait 30\nlogged more than it can earn");
+    EXPECT_EQ(wallet().freeDiamonds(), 112);
+    EXPECT_EQ(Preferences::GetInt(LocalOfferwallSdk::BalanceKey), Amounts::MostDiamonds + 1);
 }
 
 TEST_F(Ads, TheOfferwallCreditsWhatWasSpentWhileItsAnswersCross) {

@@ -14,17 +14,6 @@ namespace moonvale {
 
 namespace {
 
-/// Absent and null members grant nothing; anything but a whole number from 0 to `most` makes the grant unusable.
-bool ReadAmount(const Json& payload, std::string_view member, int most, std::optional<int>& amount) {
-    const auto found = payload.find(member);
-    if (found == payload.end() || found->is_null())
-        return true;
-    if (!found->is_number_integer() || *found < 0 || *found > most)
-        return false;
-    amount = found->get<int>();
-    return true;
-}
-
 constexpr std::string_view TrimmedMarks[] = {" ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u00A0",
                                              "\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D", "\u202E",
                                              "\u2066", "\u2067", "\u2068", "\u2069", "\uFEFF"};
@@ -42,10 +31,14 @@ bool StripMark(std::string_view& text, bool fromStart) {
 
 std::optional<SupportCodePayloadVO> SupportCodeConsumptionResult::GetPayload() const {
     const Json granted = ParseJson(payload);
+    // Absent and null members grant nothing; an unsound amount makes the whole grant unusable.
     SupportCodePayloadVO vo;
-    if (!granted.is_object() || !ReadAmount(granted, "diamonds", SupportCodeHelper::MaxDiamonds, vo.diamonds) ||
-        !ReadAmount(granted, "keys", SupportCodeHelper::MaxKeys, vo.keys) ||
-        vo.diamonds.value_or(0) + vo.keys.value_or(0) == 0)
+    try {
+        ReadJson(granted, vo);
+    } catch (const JsonShapeError&) {
+        return std::nullopt;
+    }
+    if (!granted.is_object() || vo.diamonds.value_or(0) + vo.keys.value_or(0) == 0)
         return std::nullopt;
     return vo;
 }
