@@ -35,6 +35,7 @@ private:
     void OnFocusGained(DateTime now);
 
     std::optional<DateTime> sessionStart_;
+    bool isFocused_ = false;
 };
 inline constexpr Accessor<SessionDurationProxy> GetSessionDurationProxy;
 
