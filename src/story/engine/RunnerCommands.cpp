@@ -94,13 +94,16 @@ void ParseNextCmdAndContinueCommand::Execute(const Notification& notification) {
 std::optional<std::string> ParseNextCmdAndContinueCommand::ReadLine(bool forceContinue) {
     const auto proxy = GetInkStoryProxy(facade);
     const ink::Story& story = proxy->story();
+    // The blank lines skipped on the way are part of the line: together they may hold the frame no longer than one line
+    // may. This is the wall's clock, not the game's, which stands still within a frame.
+    const auto deadline = std::chrono::steady_clock::now() + ink::Limits{}.timePerLine;
     try {
-        std::string line =
-            forceContinue && story.canContinue() ? proxy->ContinueAndTrim() : std::string(Trim(story.currentText()));
+        std::string line = forceContinue && story.canContinue() ? proxy->ContinueAndTrim(deadline)
+                                                                : std::string(Trim(story.currentText()));
         for (int skipped = 0; line.empty() && story.canContinue(); ++skipped) {
             if (skipped == MaxEmptyLines)
                 throw ink::Error("Endless loop: the story prints nothing but empty lines");
-            line = proxy->ContinueAndTrim();
+            line = proxy->ContinueAndTrim(deadline);
         }
         return line;
     } catch (const ink::Error& failure) {
