@@ -3,7 +3,9 @@
 #include <malloc.h>
 
 #include "app/MainController.h"
+#include "app/StorageProblem.h"
 #include "frame/persistence/FileTransaction.h"
+#include "platform/Log.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdk/CrashReporter.h"
@@ -28,6 +30,11 @@ void KeepTheHeapsSmall() {
 Application::Application(const LaunchOptions& options) {
     KeepTheHeapsSmall();
     Device::Configure(options.device);
+    if (const auto folder = Device::FindUnwritableFolder()) {
+        EngineLog::Error("Cannot write to " + folder->string());
+        ShowStorageProblem(options.content, *folder);
+        return;
+    }
     RemoteLog::Start();
     crashReports_ = CrashReporter::ReportUncaught();
     FileTransaction::FinishInterrupted();
