@@ -30,10 +30,13 @@ void KeepTheHeapsSmall() {
 Application::Application(const LaunchOptions& options) {
     KeepTheHeapsSmall();
     Device::Configure(options.device);
-    if (const auto folder = Device::FindUnwritableFolder()) {
-        EngineLog::Error("Cannot write to " + folder->string());
-        ShowStorageProblem(options.content, *folder);
-        return;
+    // Without these folders the game cannot run; without the others it runs and keeps nothing.
+    for (const auto& folder : {Device::homePath(), Device::serverPath()}) {
+        if (!Device::IsWritable(folder)) {
+            EngineLog::Error("Cannot write to " + folder.string());
+            ShowStorageProblem(options.content, folder);
+            return;
+        }
     }
     RemoteLog::Start();
     crashReports_ = CrashReporter::ReportUncaught();
@@ -44,6 +47,13 @@ Application::Application(const LaunchOptions& options) {
                                     .recordRequests = options.recordRequests});
     mainController_ = std::make_shared<MainController>(options.debugTools);
     mainController_->Start();
+    for (const auto& folder : {Device::persistentDataPath(), Device::cachePath(), Device::logsPath()}) {
+        if (!Device::IsWritable(folder)) {
+            EngineLog::Error("Cannot write to " + folder.string());
+            WarnThatProgressIsNotKept(folder);
+            break;
+        }
+    }
 }
 
 Application::~Application() {

@@ -24,5 +24,22 @@ TEST_F(StorageProblem, AFolderThatCannotBeWrittenIsToldInThePlayersLanguageAndTh
     EXPECT_TRUE(Scene::isQuitting());
 }
 
+TEST_F(StorageProblem, ADataFolderThatCannotBeWrittenIsToldAndTheGamePlaysOn) {
+    std::filesystem::remove_all(home / "data");
+    std::ofstream(home / "data").close();
+    options.device.language = "de";
+    Launch();
+    // A player whose record cannot be kept is new at every start, and goes straight into the first book.
+    Play(R"(until Consent/Accept
+            tap Consent/Accept
+            until UICommonMessagePanel/message nichts davon wird gespeichert
+            expect UICommonMessagePanel/message /data
+            wait 1
+            legible
+            tap UICommonMessagePanel/closeButton
+            gone UICommonMessagePanel
+            read)");
+}
+
 }  // namespace
 }  // namespace moonvale::test
