@@ -16,6 +16,10 @@ class Scene {
 public:
     static constexpr Vec2 ReferenceSize{750, 1334};
     static constexpr float MaximumHeight = 1760;
+    /// A press this soon after the last one, and this near it in canvas units, is the second tap of a double tap: it
+    /// belongs to the first, and so to whatever the first was aimed at.
+    static constexpr double DoubleTapInterval = 0.4;
+    static constexpr float DoubleTapReach = 60;
 
     explicit Scene(QQuickWindow& window);
     ~Scene();

@@ -39,9 +39,12 @@ const ChoicesCmdDataVO* FindOpenChoices(const Facade& facade) {
 }
 
 void ValidateAndContinueStoryCommand::Execute(const Notification& notification) {
-    const bool isHeld = std::ranges::any_of(Holds, [this](std::string_view name) { return facade.HasProxy(name); });
-    if (!isHeld && !GetDelayedContinueProxy(facade)->isContinuePending())
+    if (!IsHeld() && !GetDelayedContinueProxy(facade)->isContinuePending())
         StepOnNextFrame(Body(notification).value_or(true));
+}
+
+bool ValidateAndContinueStoryCommand::IsHeld() const {
+    return std::ranges::any_of(Holds, [this](std::string_view name) { return facade.HasProxy(name); });
 }
 
 Task<> ValidateAndContinueStoryCommand::StepOnNextFrame(bool forceContinue) {
@@ -49,7 +52,9 @@ Task<> ValidateAndContinueStoryCommand::StepOnNextFrame(bool forceContinue) {
     delayed->SetContinuePending(true);
     co_await NextFrame();
     delayed->SetContinuePending(false);
-    SendNotification(ParseNextCmdAndContinue, forceContinue);
+    // What the rest of the frame opened, such as the player's closet at a second finger's tap, holds the step too.
+    if (!IsHeld())
+        SendNotification(ParseNextCmdAndContinue, forceContinue);
 }
 
 void ParseNextCmdAndContinueCommand::Execute(const Notification& notification) {
