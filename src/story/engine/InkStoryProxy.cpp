@@ -35,6 +35,8 @@ std::string InkStoryProxy::ContinueAndTrim(std::chrono::steady_clock::time_point
 void InkStoryProxy::UpdateSavableState() {
     try {
         savableStateJson_ = story_.SaveState();
+        if (const auto player = GetPlayerOverallDataProxy.IfRegistered(facade))
+            savableLook_ = player->playerData().GetWornLook();
     } catch (const std::exception& failure) {
         Tolva::LogError(std::string("Error while updating savable state: ") + failure.what());
         CrashReporter::LogException(failure);
