@@ -30,6 +30,7 @@ void KeepTheHeapsSmall() {
 Application::Application(const LaunchOptions& options) {
     KeepTheHeapsSmall();
     Device::Configure(options.device);
+    Scene::ForgetTheLastTap();
     // Without these folders the game cannot run; without the others it runs and keeps nothing.
     for (const auto& folder : {Device::homePath(), Device::serverPath()}) {
         if (!Device::IsWritable(folder)) {

@@ -58,7 +58,7 @@ class Scene::KeyFilter final : public QObject {
 
 Scene::Scene(QQuickWindow& window) : window_(window), keyFilter_(std::make_unique<KeyFilter>()) {
     current = this;
-    TapArea::ForgetTheLastPress();
+    ForgetTheLastTap();
     canvas_ = Node(new QQuickItem(window.contentItem()));
     canvas_.item().setTransformOrigin(QQuickItem::TopLeft);
     for (auto* layer : {&world_, &interface_, &overlay_})
@@ -162,6 +162,8 @@ Signal<>& Scene::backPressed() {
     static Signal<> signal;
     return signal;
 }
+
+void Scene::ForgetTheLastTap() { TapArea::ForgetTheLastPress(); }
 
 Signal<bool>& Scene::focusChanged() {
     static Signal<bool> signal;

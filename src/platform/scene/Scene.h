@@ -63,6 +63,9 @@ public:
     static Signal<bool>& focusChanged();
     static Signal<bool>& pauseChanged();
 
+    /// For a new game on the same screen, whose clock starts again: its first press begins a tap of its own.
+    static void ForgetTheLastTap();
+
     /// Asks the application to end after this frame.
     static void Quit();
     static bool isQuitting();

@@ -26,7 +26,7 @@ public:
     explicit TapArea(QQuickItem* parent = nullptr);
 
     void Click(Vec2 point);
-    /// For a new scene, whose clock may start again: its first press begins a tap of its own.
+    /// See `Scene::ForgetTheLastTap`.
     static void ForgetTheLastPress();
 
 Q_SIGNALS:
