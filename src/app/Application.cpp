@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneGraph.h"
 #include "platform/sdk/CrashReporter.h"
 #include "platform/sdk/RemoteLog.h"
 #include "platform/tween/Tween.h"
@@ -55,6 +56,11 @@ Application::Application(const LaunchOptions& options) {
             break;
         }
     }
+}
+
+void Application::PrepareWindow(const LaunchOptions& options) {
+    Device::Configure(options.device);
+    UseSceneGraph(Device::Setting("GRAPHICS"), Device::cachePath() / "renderer");
 }
 
 Application::~Application() {

@@ -103,6 +103,8 @@ std::optional<std::string> ParseNextCmdAndContinueCommand::ReadLine(bool forceCo
     // may. This is the wall's clock, not the game's, which stands still within a frame.
     const auto deadline = std::chrono::steady_clock::now() + ink::Limits{}.timePerLine;
     try {
+        // The current line is trimmed as a continued one is: it still ends in its line break, which would make an
+        // empty line look like one to show and would stay on the names of items and backgrounds that are not trimmed.
         std::string line = forceContinue && story.canContinue() ? proxy->ContinueAndTrim(deadline)
                                                                 : std::string(Trim(story.currentText()));
         for (int skipped = 0; line.empty() && story.canContinue(); ++skipped) {
