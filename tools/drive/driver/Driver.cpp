@@ -131,6 +131,18 @@ void Driver::AddCheckingVerbs() {
             awaitShown(UntilTimeout));
     AddVerb("gone NAME", "advances the clock until it no longer shows; fails after 120 seconds",
             awaitGone(UntilTimeout));
+    AddVerb("reachable NAME",
+            "advances the clock until a tap can reach it, as a menu that slides back; fails after "
+            "120 seconds",
+            [this](const std::string& name) {
+                Require(WaitFor(
+                            [&] {
+                                const auto node = screen::FindVisible(name);
+                                return node && screen::ReachablePoint(node).has_value();
+                            },
+                            UntilTimeout),
+                        name + " is out of reach");
+            });
     AddVerb("expect NAME [TEXT]", "it shows now, with TEXT among its texts; \"=TEXT\" is all of them", awaitShown(0));
     AddVerb("absent NAME", "it does not show now", awaitGone(0));
     AddVerb("legible", "no visible label is cut off or shows a raw key", [](auto&) {
