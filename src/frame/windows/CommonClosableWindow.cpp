@@ -10,10 +10,42 @@ Node GroupOf(const Node& window) {
     return group ? group : window;
 }
 
+/// The shaded windows that show, in the order they faded in.
+std::vector<CommonClosableWindow*>& Covering() {
+    static std::vector<CommonClosableWindow*> windows;
+    return windows;
+}
+
 }  // namespace
 
 CommonClosableWindow::CommonClosableWindow(Node node)
-    : Component(node), canvasGroup(GroupOf(node)), shading(node.TryFind("shading")) {}
+    : Component(node), canvasGroup(GroupOf(node)), shading(node.TryFind("shading")), badge(node.TryFind("badge")) {}
+
+CommonClosableWindow::~CommonClosableWindow() { Uncover(); }
+
+void CommonClosableWindow::Cover() {
+    if (!shading)
+        return;
+    std::erase(Covering(), this);
+    Covering().push_back(this);
+    ShowTopBadge();
+}
+
+void CommonClosableWindow::OnEnable() {
+    if (shading && shading.active() && node.blocksTaps())
+        Cover();
+}
+
+void CommonClosableWindow::Uncover() {
+    if (std::erase(Covering(), this) > 0)
+        ShowTopBadge();
+}
+
+void CommonClosableWindow::ShowTopBadge() {
+    for (const auto* window : Covering())
+        if (window->badge)
+            window->badge.SetActive(window == Covering().back());
+}
 
 void CommonClosableWindow::SetPositionsToPreFadeIn() {
     canvasGroup.SetAlpha(0);
@@ -34,12 +66,14 @@ void CommonClosableWindow::SetPositionsToPostFadeIn() {
     }
     canvasGroup.SetScale(1);
     node.SetActive(true);
+    Cover();
 }
 
 void CommonClosableWindow::FadeIn(Callback onComplete) {
     StopCurrentAnimation();
     onComplete_ = std::move(onComplete);
     SetPositionsToPreFadeIn();
+    Cover();
     node.SetBlocksTaps(true);
     if (shading)
         tween::Fade(shading, settings.shadingAlpha, settings.shadingDuration).Unscaled().SetId(this);
@@ -50,6 +84,7 @@ void CommonClosableWindow::FadeIn(Callback onComplete) {
 void CommonClosableWindow::FadeInWithoutAnimation(const Callback& onComplete) {
     StopCurrentAnimation();
     SetPositionsToPreFadeIn();
+    Cover();
     node.SetBlocksTaps(true);
     canvasGroup.SetAlpha(1);
     canvasGroup.SetScale(1);
@@ -62,6 +97,7 @@ void CommonClosableWindow::FadeOut(bool isInstant, Callback onComplete) {
     StopCurrentAnimation();
     onComplete_ = std::move(onComplete);
     node.SetBlocksTaps(false);
+    Uncover();
     const auto finish = [this] {
         if (shading)
             shading.SetActive(false);

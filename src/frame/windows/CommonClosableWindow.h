@@ -21,6 +21,8 @@ struct SettingsWindowSettings {
 /// Fades or slides a window in and out, on unscaled time. The part of the window named "canvasGroup" (or else the
 /// whole window) fades and grows; the part named "shading", if any, darkens the screen behind it.
 /// Starting an animation stops the running one, and an interrupted fade's callback runs at once.
+/// Of the shaded windows that show, only the last to fade in shows its part named "badge", the medallion that stands
+/// out of a dialog's top edge: those beneath would otherwise stand in a column under it.
 class CommonClosableWindow : public Component {
 public:
     static constexpr SettingsWindowSettings settings;
@@ -31,6 +33,7 @@ public:
     static constexpr Vec2 Down{0, -1};
 
     explicit CommonClosableWindow(Node node);
+    ~CommonClosableWindow() override;
 
     bool ShowingNow() const { return canvasGroup.activeInHierarchy() && canvasGroup.alpha() > 0.1f; }
 
@@ -46,11 +49,21 @@ public:
 
     const Node canvasGroup;
     const Node shading;
+    const Node badge;
     /// When set, a slide out goes by this node's size instead of the window's.
     Node customSlidingSizeSource;
     Callback onSlideOutCustom;
 
+protected:
+    /// A window hidden from above, such as under a full screen, leaves its place among the shaded ones.
+    void OnEnable() override;
+    void OnDisable() override { Uncover(); }
+
 private:
+    void Cover();
+    void Uncover();
+    static void ShowTopBadge();
+
     void StopCurrentAnimation();
     void FinishFade();
     void Deactivate() const;

@@ -30,20 +30,26 @@ Item {
             height: column.y + column.height + dialog.padding
 
             TapArea { anchors.fill: parent }
-            Plate {
-                visible: emblem.source !== ""
+            // Only the top dialog wears its medallion: the windows beneath hide theirs while it shows.
+            Item {
+                objectName: "badge"
                 anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
                 width: 144
                 height: width
-                radius: width / 2
-                color: Theme.plum
-                endColor: Theme.indigo
-                borderColor: Theme.gold
-                borderWidth: 3
-                glowColor: Qt.alpha(Theme.goldDeep, 0.4)
-                glowSize: 36
 
-                Picture { id: emblem; objectName: "emblem"; anchors.centerIn: parent; width: 84; height: 84 }
+                Plate {
+                    visible: emblem.source !== ""
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: Theme.plum
+                    endColor: Theme.indigo
+                    borderColor: Theme.gold
+                    borderWidth: 3
+                    glowColor: Qt.alpha(Theme.goldDeep, 0.4)
+                    glowSize: 36
+
+                    Picture { id: emblem; objectName: "emblem"; anchors.centerIn: parent; width: 84; height: 84 }
+                }
             }
             Column {
                 id: column
