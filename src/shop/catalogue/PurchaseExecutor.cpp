@@ -38,7 +38,6 @@ void PurchaseExecutor::ProcessSuccessfulPurchase(Facade& facade) const {
     wallet->AddKeys(keys);
     GetPlayerPlaythroughProgressProxy(facade)->SetBoughtSomething();
     ExecuteTypeSpecificOperations(facade);
-    facade.SendNotification(SynchronizeGameState, SynchronizationRequestConfig::Important());
 }
 
 void PurchaseExecutor::ExecuteTypeSpecificOperations(Facade& facade) const {
@@ -113,6 +112,8 @@ void GrantShopItemCommand::Execute(const Notification& notification) {
         GetPlayerMonetaryDataProxy(facade)->AddPurchaseEntryToHistory(item.source, item.bundleId);
     }
     SendNotification(PurchaseExecuted, *grant);
+    // Last, so that the upload holds the purchase history and what its observers have counted of the purchase.
+    SendNotification(SynchronizeGameState, SynchronizationRequestConfig::Important());
 }
 
 }  // namespace moonvale
