@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,21 @@ namespace moonvale {
 /// before them.
 class FileTransaction {
 public:
+    /// Thrown by `Complete` when the changes reached neither the disk nor the journal.
+    struct NotWritten : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
+
     FileTransaction();
     ~FileTransaction();
     FileTransaction(const FileTransaction&) = delete;
     FileTransaction& operator=(const FileTransaction&) = delete;
+
+    /// Ends the outermost transaction now, for a change that must not be shown unless a kill would keep it, such as a
+    /// purchase. When its changes reach neither the disk nor the journal that the next start completes, it is undone
+    /// as if it had ended by an exception, and this throws `NotWritten`. Inside another transaction it does nothing: the
+    /// outermost one decides.
+    void Complete();
 
     /// Completes the transaction that the last run was killed in. Call it before any state file is read.
     static void FinishInterrupted();
@@ -43,8 +55,8 @@ private:
         std::function<void()> run;
     };
 
-    /// Writes one change now, or joins it to the changes that wait.
-    static void Commit(Changes changes);
+    /// Writes one change now, or joins it to the changes that wait. Says whether it is on the disk, or in the journal.
+    static bool Commit(Changes changes);
     static bool TryWriteWaiting();
     /// What a read sees of a file that is held back or waits: none when it sees the disk.
     static const std::optional<std::string>* Unwritten(const std::filesystem::path& path);
@@ -64,6 +76,7 @@ private:
     std::optional<Changes> savepoint_;
     std::vector<Restore> restores_;
     int exceptions_;
+    bool completed_ = false;
 };
 
 }  // namespace moonvale

@@ -6,6 +6,7 @@
 #include "frame/common/CollectionExtensions.h"
 #include "frame/common/Tolva.h"
 #include "frame/persistence/FileTransaction.h"
+#include "frame/windows/messages/CommonMessagePanel.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "shop/catalogue/StoreCatalogue.h"
 #include "shop/offers/MultiOfferProxy.h"
@@ -106,10 +107,20 @@ void GrantShopItemCommand::Execute(const Notification& notification) {
         item.executor ? &*item.executor : GetPurchaseExecutorsProxy(facade)->GetExecutorForSkuOrNull(item.bundleId);
     if (!grant)
         return;
-    {
-        const FileTransaction purchase;
+    const auto wallet = GetPlayerMonetaryDataProxy(facade);
+    try {
+        FileTransaction purchase;
         grant->ProcessSuccessfulPurchase(facade);
-        GetPlayerMonetaryDataProxy(facade)->AddPurchaseEntryToHistory(item.source, item.bundleId);
+        wallet->AddPurchaseEntryToHistory(item.source, item.bundleId);
+        purchase.Complete();
+    } catch (const FileTransaction::NotWritten& failure) {
+        // Granted only in memory, the pack would be gone at the next start: it is not given, and the player knows.
+        Tolva::LogError(fmt::format("The purchase of {} was not given: {}", item.bundleId, failure.what()));
+        SendNotification(DiamondsQuantityChanged, wallet->data);
+        SendNotification(KeysQuanityChanged, wallet->data);
+        if (const auto messages = GetCommonMessagePanelMediator.IfRegistered(facade))
+            messages->SetMessageFromKey("#error_purchase_not_saved", true);
+        return;
     }
     SendNotification(PurchaseExecuted, *grant);
     // Last, so that the upload holds the purchase history and what its observers have counted of the purchase.
