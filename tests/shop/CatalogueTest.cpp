@@ -86,9 +86,8 @@ TEST_F(Catalogue, WhatTheStoreDoesNotOfferCannotBeChosen) {
 TEST_F(Catalogue, APurchaseThatTheDiskCannotHoldIsNeitherShownNorGiven) {
     OpenLobby();
     Play("server down\ntap UITopMenu/shopButton\nwait 0.5");
-    FileHandling::SetBeforeDiskChange([](const std::filesystem::path&) {
-        throw std::runtime_error("No space left on device");
-    });
+    FileHandling::SetBeforeDiskChange(
+        [](const std::filesystem::path&) { throw std::runtime_error("No space left on device"); });
     Play("tap UIShop/diamonds60\nuntil UICommonMessagePanel/message room\nexpect UITopMenu/diamonds =100");
     EXPECT_EQ(wallet().totalDiamonds(), 100);
     EXPECT_THAT(wallet().data.purchaseHistory, IsEmpty());

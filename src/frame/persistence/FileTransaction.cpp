@@ -45,6 +45,10 @@ FileTransaction::~FileTransaction() {
         else
             changes_.clear();
     }
+    if (heldBack_ == &changes_ && !abandoned) {
+        Finish();
+        return;
+    }
     if (heldBack_ == &changes_) {
         heldBack_ = nullptr;
         Commit(std::move(changes_));
@@ -59,16 +63,22 @@ void FileTransaction::Complete() {
     if (heldBack_ != &changes_ || completed_)
         return;
     completed_ = true;
+    if (!Finish())
+        throw NotWritten("The changes could not be written to the disk");
+}
+
+bool FileTransaction::Finish() {
     heldBack_ = nullptr;
     const Changes waitedBefore = waiting_;
     const bool wasJournalled = journalled_;
     if (Commit(std::move(changes_)))
-        return;
-    // Shown, it would be lost at the next kill; nothing of it waits to be written later either.
+        return true;
+    // Kept only in memory, they would be shown and then lost at the next kill; nothing of them waits either.
     waiting_ = waitedBefore;
     journalled_ = wasJournalled;
+    Tolva::LogError("A transaction could not be written to the disk, and was undone");
     Abandon();
-    throw NotWritten("The changes could not be written to the disk");
+    return false;
 }
 
 void FileTransaction::OnAbandoned(std::weak_ptr<void> owner, std::function<void()> restore) {

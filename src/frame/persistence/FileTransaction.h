@@ -16,7 +16,8 @@ namespace moonvale {
 /// Transactions nest, and the outermost one writes. None may live across a `co_await`.
 ///
 /// One that ends by an exception writes nothing of what was held back since it began, and the state files' records
-/// that saved into it are read again, so that memory and disk agree as they did before it.
+/// that saved into it are read again, so that memory and disk agree as they did before it. So is one whose changes
+/// reach neither the disk nor the journal, as on a full disk: kept only in memory, they would be lost at the next kill.
 ///
 /// The disk takes changes in the order they were made. When a transaction's changes cannot all be written, they wait,
 /// and every later change joins them: all of them are tried again at the next write, and nothing later reaches the disk
@@ -33,9 +34,8 @@ public:
     FileTransaction(const FileTransaction&) = delete;
     FileTransaction& operator=(const FileTransaction&) = delete;
 
-    /// Ends the outermost transaction now, for a change that must not be shown unless a kill would keep it, such as a
-    /// purchase. When its changes reach neither the disk nor the journal that the next start completes, it is undone
-    /// as if it had ended by an exception, and this throws `NotWritten`. Inside another transaction it does nothing: the
+    /// Ends the outermost transaction now, for a caller that must know whether its changes were kept, such as a
+    /// purchase: when they were undone, this throws `NotWritten`. Inside another transaction it does nothing: the
     /// outermost one decides.
     void Complete();
 
@@ -61,6 +61,8 @@ private:
     /// What a read sees of a file that is held back or waits: none when it sees the disk.
     static const std::optional<std::string>* Unwritten(const std::filesystem::path& path);
 
+    /// Commits the outermost transaction's changes, and undoes them when they reach neither the disk nor the journal.
+    bool Finish();
     void Abandon();
 
     /// Null while there is no transaction.

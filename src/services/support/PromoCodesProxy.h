@@ -25,6 +25,7 @@ public:
 
     explicit PromoCodesProxy(Facade& facade) : StorageFileProxy(facade, Name) { LoadOrCreate(); }
 
+    /// Throws `FileTransaction::NotWritten` when a new id cannot be stored, so that no request goes out under it.
     std::string GetCachedGuidOrCreateNew(const std::string& code);
     bool HasCachedGuid(const std::string& code) const { return data.cachedGuidsMap.count(code) > 0; }
     void RemoveGuidFromCache(const std::string& code);

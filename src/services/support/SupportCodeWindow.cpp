@@ -42,18 +42,24 @@ Task<> SupportCodeWindowMediator::Confirm() {
 
     if (!result.isSuccess())
         co_return messages->SetMessageFromKey(MessageFor(result.errorCode()), true);
-    messages->SetMessageFromKey("#notification_promo_code_consumed", true);
-    {
+    try {
         // One write for the diamonds, the keys and the end of the request id: a kill cannot keep one without the
         // others, and a code whose grant did not reach the disk is granted again when it is sent again.
-        const FileTransaction grant;
+        FileTransaction grant;
         const auto wallet = GetPlayerMonetaryDataProxy(facade);
         if (const auto diamonds = result.successResult->diamonds)
             wallet->AddDiamonds(*diamonds);
         if (const auto keys = result.successResult->keys)
             wallet->AddKeys(*keys);
         GetPromoCodesProxy(facade)->RemoveGuidFromCache(code);
+        grant.Complete();
+    } catch (const FileTransaction::NotWritten&) {
+        const auto wallet = GetPlayerMonetaryDataProxy(facade);
+        SendNotification(DiamondsQuantityChanged, wallet->data);
+        SendNotification(KeysQuanityChanged, wallet->data);
+        co_return messages->SetMessageFromKey("#notification_something_went_wrong", true);
     }
+    messages->SetMessageFromKey("#notification_promo_code_consumed", true);
     SendNotification(SynchronizeGameState, SynchronizationRequestConfig::Important());
     window->inputField.SetText("");
 }
