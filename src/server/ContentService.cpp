@@ -6,6 +6,12 @@
 #include "platform/packages/PackageName.h"
 
 namespace moonvale::server {
+namespace {
+
+/// Far more than any library holds, and what fits in the bound of 'clientBundles'.
+constexpr std::size_t MaxPackages = 20'000;
+
+}  // namespace
 
 ContentService::ContentService(const std::filesystem::path& library) : packages_(library / "assetbundles/android") {}
 
@@ -25,7 +31,8 @@ std::string ContentService::Download(const std::string& name, const std::string&
 }
 
 Json ContentService::ListChanged(const Form& form) const {
-    const Json request = form.Parse("clientBundles");
+    // An object of one list of packages, each an object of three texts.
+    const Json request = form.Parse("clientBundles", {.depth = 3, .values = 2 + 7 * MaxPackages + 2});
     if (!request.contains("bundles") || !request["bundles"].is_array())
         throw Refusal::BadRequest("'clientBundles' has no list 'bundles'");
 

@@ -13,7 +13,10 @@ Database::Database(const std::filesystem::path& file, const char* schema) : conn
     connection_.reset(opened);
     Check(status);
     sqlite3_busy_timeout(opened, 5000);
-    Check(sqlite3_exec(opened, "PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON", nullptr, nullptr, nullptr));
+    Check(sqlite3_exec(opened,
+                       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0; "
+                       "PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON",
+                       nullptr, nullptr, nullptr));
     Transaction([&] { Check(sqlite3_exec(opened, schema, nullptr, nullptr, nullptr)); });
 }
 
@@ -57,6 +60,36 @@ std::vector<Database::Row> Database::RunStatement(const char* statement, const s
 void Database::Check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_DONE)
         throw std::runtime_error(std::string("Database error: ") + sqlite3_errmsg(connection_.get()));
+}
+
+DatabasePool::DatabasePool(std::filesystem::path file, const char* schema) : file_(std::move(file)), schema_(schema) {
+    idle_.push_back(std::make_unique<Database>(file_, schema_));
+}
+
+DatabasePool::Lease::~Lease() {
+    const std::scoped_lock lock(pool_.mutex_);
+    pool_.idle_.push_back(std::move(database_));
+}
+
+DatabasePool::Lease DatabasePool::Take() {
+    {
+        const std::scoped_lock lock(mutex_);
+        if (!idle_.empty()) {
+            std::unique_ptr<Database> database = std::move(idle_.back());
+            idle_.pop_back();
+            return {*this, std::move(database)};
+        }
+    }
+    return {*this, std::make_unique<Database>(file_, schema_)};
+}
+
+void DatabasePool::Write(Database& database, const std::function<void()>& work) {
+    {
+        const std::scoped_lock lock(writing_);
+        database.Transaction(work);
+    }
+    // Copying the log into the file holds up no writer, so it is done here rather than inside the transaction.
+    database.Run("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
 }  // namespace moonvale::server

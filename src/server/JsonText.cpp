@@ -28,7 +28,9 @@ Places PlacesIn(Json& object) {
 /// object.
 class Builder {
 public:
-    explicit Builder(Json& root) : root_(root) {}
+    Builder(Json& root, const JsonLimits& limits) : root_(root), limits_(limits) {}
+
+    JsonFault fault = JsonFault::None;
 
     bool null() { return Add(nullptr); }
     bool boolean(bool value) { return Add(value); }
@@ -39,10 +41,14 @@ public:
     bool binary(Json::binary_t& value) { return Add(Json::binary(std::move(value))); }
 
     bool start_object(std::size_t) {
+        if (!OpenOne())
+            return false;
         open_.push_back({&Put(Json::object()), {}, nullptr});
         return true;
     }
     bool key(std::string& name) {
+        if (!Count())
+            return false;
         Open& object = open_.back();
         Members& members = MembersOf(*object.value);
         const auto [place, isNew] = object.places.try_emplace(name, members.size());
@@ -56,6 +62,8 @@ public:
         return true;
     }
     bool start_array(std::size_t) {
+        if (!OpenOne())
+            return false;
         open_.push_back({&Put(Json::array()), {}, nullptr});
         return true;
     }
@@ -63,7 +71,10 @@ public:
         open_.pop_back();
         return true;
     }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        fault = JsonFault::Malformed;
+        return false;
+    }
 
 private:
     struct Open {
@@ -73,8 +84,25 @@ private:
         Json* next;
     };
 
+    /// Counts a value against the limit.
+    bool Count() {
+        if (++values_ <= limits_.values)
+            return true;
+        fault = JsonFault::TooMany;
+        return false;
+    }
+    bool OpenOne() {
+        if (open_.size() >= limits_.depth) {
+            fault = JsonFault::TooDeep;
+            return false;
+        }
+        return Count();
+    }
+
     Json& Put(Json value) { return *Place(std::move(value)); }
     bool Add(Json value) {
+        if (!Count())
+            return false;
         Place(std::move(value));
         return true;
     }
@@ -94,15 +122,20 @@ private:
     }
 
     Json& root_;
+    JsonLimits limits_;
+    std::size_t values_ = 0;
     std::vector<Open> open_;
 };
 
 }  // namespace
 
-std::optional<Json> ParseJson(std::string_view text) {
+std::optional<Json> ParseJson(std::string_view text, const JsonLimits& limits, JsonFault* fault) {
     Json value;
-    Builder builder(value);
-    if (!Json::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, true, false))
+    Builder builder(value, limits);
+    const bool isRead = Json::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, true, false);
+    if (fault)
+        *fault = isRead ? JsonFault::None : builder.fault == JsonFault::None ? JsonFault::Malformed : builder.fault;
+    if (!isRead)
         return std::nullopt;
     return value;
 }

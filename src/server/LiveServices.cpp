@@ -65,7 +65,7 @@ void AddBroadcastCalls(Calls& calls, const LiveSettings& live) {
         return BroadcastList(messages, token == consumed->byToken.end() ? std::set<std::string>() : token->second);
     };
     calls["/consumeMessageOrBroadcastId"] = [&live, consumed](const Form& form) {
-        const Json ids = form.Parse("consumedIds");
+        const Json ids = form.Parse("consumedIds", {.depth = 1, .values = 1 + 10'000});
         if (!ids.is_array() || !std::ranges::all_of(ids, &Json::is_string))
             throw Refusal::BadRequest("'consumedIds' is not a list of texts");
         const auto sent = ids.get<std::set<std::string>>();

@@ -1,7 +1,9 @@
 #include "server/LocalServices.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <atomic>
@@ -10,6 +12,7 @@
 #include <thread>
 
 #include "server/ContentService.h"
+#include "server/Intake.h"
 #include "server/LiveServices.h"
 #include "server/PromoService.h"
 #include "server/SaveService.h"
@@ -17,7 +20,14 @@
 namespace moonvale::server {
 namespace {
 
-constexpr std::size_t MaxRequestSize = 32 << 20;
+/// The largest state with room for the other fields of its form.
+constexpr std::size_t MaxRequestSize = MaxStateBytes + (1 << 20);
+/// Beyond those of any call.
+constexpr std::size_t MaxFields = 32;
+/// Requests served at once; the others wait, whole, for a worker.
+constexpr std::size_t Workers = 32;
+/// For each write of an answer.
+constexpr int WriteTimeoutMilliseconds = 5000;
 
 struct Answer {
     int status = 200;
@@ -74,6 +84,104 @@ void SendBroken(httplib::Response& response, int status, std::string part) {
                                   });
 }
 
+/// A request that has arrived whole, read from memory, and its answer, written to its connection.
+class WholeRequest final : public httplib::Stream {
+public:
+    WholeRequest(int socket, std::string request) : socket_(socket), request_(std::move(request)) {}
+
+    bool is_readable() const override { return read_ < request_.size(); }
+    /// False also once the client has gone.
+    bool is_writable() const override {
+        pollfd waiting{.fd = socket_, .events = POLLOUT};
+        return poll(&waiting, 1, WriteTimeoutMilliseconds) > 0 && !(waiting.revents & (POLLERR | POLLHUP));
+    }
+    ssize_t read(char* into, std::size_t size) override {
+        const std::size_t part = std::min(size, request_.size() - read_);
+        std::copy_n(request_.data() + read_, part, into);
+        read_ += part;
+        // What has been read is not needed again while the answer is made.
+        if (read_ == request_.size() && part > 0)
+            request_ = {}, read_ = 0;
+        return static_cast<ssize_t>(part);
+    }
+    ssize_t write(const char* data, std::size_t size) override {
+        for (std::size_t written = 0; written < size;) {
+            const ssize_t part = send(socket_, data + written, size - written, MSG_NOSIGNAL);
+            if (part >= 0)
+                written += static_cast<std::size_t>(part);
+            else if ((errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) || !is_writable())
+                return -1;
+        }
+        return static_cast<ssize_t>(size);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(getsockname, ip, port); }
+    socket_t socket() const override { return socket_; }
+
+private:
+    void Address(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        char text[INET6_ADDRSTRLEN] = "";
+        if (name(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        if (address.ss_family == AF_INET6) {
+            const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+            inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+            port = ntohs(v6.sin6_port);
+        } else {
+            const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+            inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+            port = ntohs(v4.sin_port);
+        }
+        ip = text;
+    }
+
+    int socket_;
+    std::string request_;
+    std::size_t read_ = 0;
+};
+
+/// The library's server, but a connection holds a worker only once its request has arrived whole: the intake reads
+/// every request meanwhile, so slow clients wait beside each other and not in front of the others.
+class Server final : public httplib::Server {
+public:
+    Server(const Intake::Limits& limits, Intake::Refusal refusal) : workers_(Workers) {
+        // Its threads only pass each new connection on.
+        new_task_queue = [] { return new httplib::ThreadPool(1); };
+        intake_ = std::make_unique<Intake>(
+            limits,
+            [this](int socket, std::string request) {
+                workers_.enqueue([this, socket, request = std::move(request)]() mutable {
+                    WholeRequest stream(socket, std::move(request));
+                    bool isClosed = false;
+                    process_request(stream, true, isClosed, nullptr);
+                    close(socket);
+                });
+            },
+            std::move(refusal));
+    }
+
+    ~Server() override { Finish(); }
+
+    /// Call once the server has stopped listening.
+    void Finish() {
+        intake_.reset();
+        if (!std::exchange(isFinished_, true))
+            workers_.shutdown();
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        intake_->Add(socket);
+        return true;
+    }
+
+    httplib::ThreadPool workers_;
+    bool isFinished_ = false;
+    std::unique_ptr<Intake> intake_;
+};
+
 }  // namespace
 
 class LocalServices::Implementation {
@@ -85,7 +193,13 @@ public:
           content_(this->options.content),
           saves_(this->options.folder),
           promo_(this->options.folder, live_),
-          hosts_{"localhost", "127.0.0.1", "::1"} {
+          hosts_{"localhost", "127.0.0.1", "::1"},
+          http_(Intake::Limits{.bodyBytes = MaxRequestSize,
+                               .headTime = this->options.headTime,
+                               .wholeTime = this->options.headTime * 6},
+                [](int status, const std::string& message) {
+                    return AsAnswer(Refusal(status, status == 413 ? "TOO_LARGE" : "TOO_SLOW", message)).body;
+                }) {
         if (!this->options.log)
             this->options.log = [](const std::string& line) { std::cerr << line << '\n'; };
         // A web page can name the address that means "all of them" as it can name a loopback one.
@@ -104,6 +218,7 @@ public:
         stopping_ = true;
         http_.stop();
         thread_.join();
+        http_.Finish();
     }
 
     std::string url() const { return fmt::format("http://{}:{}", options.host, options.port); }
@@ -126,8 +241,16 @@ public:
 
 private:
     void Listen() {
-        const auto handle = [this](const auto& request, auto& response) { Handle(request, response); };
-        http_.Get(".*", handle).Post(".*", handle);
+        http_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            Handle(request, {}, response);
+        });
+        http_.Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                                const httplib::ContentReader& reader) {
+            Form form;
+            if (const std::optional<Refusal> refusal = ReadForm(request, reader, form))
+                return Send(response, AsAnswer(*refusal));
+            Handle(request, std::move(form), response);
+        });
         http_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
             const std::optional<Refusal> refusal = RefusedSender(request);
             if (refusal)
@@ -180,10 +303,42 @@ private:
         return std::nullopt;
     }
 
-    void Handle(const httplib::Request& request, httplib::Response& response) {
-        Form form;
-        for (const auto& [name, part] : request.files)
-            form.fields[name] = part.content;
+    /// Keeps each field within its bound as it is read, and stops reading at the first that passes it.
+    static std::optional<Refusal> ReadForm(const httplib::Request& request, const httplib::ContentReader& reader,
+                                           Form& form) {
+        std::optional<Refusal> refusal;
+        if (!request.is_multipart_form_data()) {
+            // Refused once it is read; the intake has kept it to the bound of any request.
+            reader([](const char*, std::size_t) { return true; });
+            return std::nullopt;
+        }
+        std::string* field = nullptr;
+        std::size_t bound = 0;
+        const bool isRead = reader(
+            [&](const httplib::MultipartFormData& part) {
+                if (form.fields.size() >= MaxFields && !form.fields.contains(part.name)) {
+                    refusal = Refusal::TooLarge(fmt::format("A form holds at most {} fields", MaxFields));
+                    return false;
+                }
+                field = &form.fields[part.name];
+                field->clear();
+                bound = MaxSizeOfField(part.name);
+                return true;
+            },
+            [&](const char* data, std::size_t size) {
+                if (field->size() + size > bound) {
+                    refusal = Refusal::TooLarge(fmt::format("A form field of this name holds at most {} bytes", bound));
+                    return false;
+                }
+                field->append(data, size);
+                return true;
+            });
+        if (!refusal && !isRead)
+            refusal = Refusal::BadRequest("Expected a well-formed multipart form");
+        return refusal;
+    }
+
+    void Handle(const httplib::Request& request, const Form& form, httplib::Response& response) {
         if (options.recordRequests) {
             const std::scoped_lock lock(requestsMutex_);
             requests_.push_back({request.path, form});
@@ -289,7 +444,7 @@ private:
     std::vector<RecordedRequest> requests_;
     std::mutex requestsMutex_;
 
-    httplib::Server http_;
+    Server http_;
     socket_t socket_ = INVALID_SOCKET;
     std::atomic<bool> stopping_ = false;
     std::thread thread_;

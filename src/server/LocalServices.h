@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,6 +26,9 @@ struct Options {
     int port = 0;
     /// The system's clock when empty.
     Clock clock;
+    /// How long a client may take to send a request's head; the whole request may take six times as long. A client
+    /// that takes longer is refused and its connection closed.
+    std::chrono::milliseconds headTime{10'000};
     /// Keeps every request for `TakeRequests`.
     bool recordRequests = false;
     /// Where the services say what failed inside them, which clients are not told; standard error when empty.

@@ -26,9 +26,7 @@ void PromoService::AddCalls(Calls& calls) {
 
 Json PromoService::Consume(const Form& form) {
     const std::string code = Canonical(form["promoCode"]);
-    const std::string& requestId = form["_reqId"];
-    if (requestId.empty())
-        throw Refusal::BadRequest("The form field '_reqId' is empty");
+    const std::string& requestId = form.Identifier("_reqId");
     const std::scoped_lock lock(mutex_);
 
     if (const auto rows = database_.Run("SELECT requestId, payload FROM consumed WHERE code = ?", {code});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <mutex>
+#include <memory>
 #include <optional>
 
 #include "server/Api.h"
@@ -25,29 +25,40 @@ private:
 
         Json Describe() const;
     };
+    /// What a request changes, made in one transaction once it has been worked out.
+    using Writes = std::vector<std::function<void(Database&)>>;
     /// A request, with the state that it sends already read: null when it sends none.
     struct Request {
         const Form& form;
         Json state;
+        Writes& writes;
     };
-    using Call = Json (SaveService::*)(const Player&, const Request&);
+    using Call = Json (SaveService::*)(Database&, const Player&, const Request&);
+    using Work = std::function<Json(Database&, const Player&, Writes&)>;
 
     Json Install(const Form& form);
     Json RunAuthorized(const std::string& path, Call call, const Form& form);
 
-    Json GetState(const Player& player, const Request& request);
-    Json SetState(const Player& player, const Request& request);
-    Json SetPartialState(const Player& player, const Request& request);
-    Json ResolveStateConflict(const Player& player, const Request& request);
-    Json ArchiveMe(const Player& player, const Request& request);
+    Json GetState(Database& database, const Player& player, const Request& request);
+    Json SetState(Database& database, const Player& player, const Request& request);
+    Json SetPartialState(Database& database, const Player& player, const Request& request);
+    Json ResolveStateConflict(Database& database, const Player& player, const Request& request);
+    Json ArchiveMe(Database& database, const Player& player, const Request& request);
 
-    /// Runs `work` in a transaction, unless this very request has been answered before. `work` names the player.
-    Json AnswerOnce(const std::vector<std::string>& request, const std::function<Json(std::string& userId)>& work);
-    Json Store(const Player& player, const Json& state);
+    /// How a request finds its player: `userOf` gives the player's id, and `load` reads the player in its turn.
+    struct Finding {
+        std::function<std::string(Database&)> userOf;
+        std::function<Player(Database&, const std::string& userId)> load;
+    };
+    /// Unless this very request has been answered before, finds its player, waits for the player's turn, runs
+    /// `work` and makes its writes in a transaction.
+    Json AnswerOnce(const std::vector<std::string>& request, const Finding& finding, const Work& work);
+    static Json Store(Writes& writes, const Player& player, const Json& state);
 
-    Database database_;
-    /// Held for each request's transaction; the connection is shared by every thread of the services.
-    std::mutex mutex_;
+    /// The requests of one player run one at a time, in the order they arrive, and those of others beside them.
+    class Turns;
+    std::shared_ptr<Turns> turns_;
+    DatabasePool connections_;
 };
 
 }  // namespace moonvale::server

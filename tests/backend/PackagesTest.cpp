@@ -1,3 +1,5 @@
+#include <zip.h>
+
 #include "backend/content/BundleApiLocalServerHelper.h"
 #include "backend/content/CacheCommands.h"
 #include "backend/content/LoadingProgressTrackerProxy.h"
@@ -12,6 +14,19 @@ namespace {
 
 using namespace testing;
 namespace fs = std::filesystem;
+
+/// The package with one more entry of `size` blanks, which its index does not name.
+std::string WithEntry(const std::string& package, const char* name, std::size_t size) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder / "package.zip";
+    WriteFileAtomically(file, package);
+    zip_t* archive = zip_open(file.c_str(), 0, nullptr);
+    EXPECT_TRUE(archive);
+    const std::string blanks(size, ' ');
+    zip_file_add(archive, name, zip_source_buffer(archive, blanks.data(), blanks.size(), 0), 0);
+    EXPECT_EQ(zip_close(archive), 0);
+    return ReadFile(file);
+}
 
 class Packages : public BackendTest {
 protected:
@@ -204,6 +219,19 @@ TEST(PackageArchive, RefusesToUnpackBeyondItsBoundOrItsHeader) {
     ASSERT_NE(central, std::string::npos);
     lying.replace(central + 24, 4, "\x00\x00\x00\x03");
     EXPECT_THROW(PackageArchive::Read(lying), DamagedPackage);
+
+    // An entry that the index does not name unpacks all the same.
+    EXPECT_THROW(PackageArchive::Read(WithEntry(PackageArchive::Write({{"a", "text", "x"}}), "extra", 100 << 20)),
+                 DamagedPackage);
+    EXPECT_EQ(PackageArchive::Read(WithEntry(PackageArchive::Write({{"a", "text", "x"}}), "extra", 1000)).size(), 1);
+}
+
+TEST_F(Packages, OneThatUnpacksBeyondItsBoundNeverEntersTheCache) {
+    const std::string bytes = WithEntry(PackageArchive::Write({{"a", "text", "one"}}), "extra", 100 << 20);
+    WriteFileAtomically(folder / "a", bytes);
+    WriteFileAtomically(folder / "a.manifest", "  AssetFileHash:\n\n    Hash: " + PackageArchive::Hash(bytes) + "\n");
+    EXPECT_ANY_THROW(Read("a"));
+    EXPECT_FALSE(IsCached("a"));
 }
 
 }  // namespace

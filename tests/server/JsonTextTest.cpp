@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <tuple>
+#include <vector>
 
 namespace moonvale::test {
 namespace {
@@ -15,6 +17,24 @@ TEST(JsonText, ReadsAsTheLibraryDoes) {
         EXPECT_EQ(server::ParseJson(text), Json::parse(text)) << text;
     for (const char* text : {"", "{", R"({"a":1,})", "[1 2]", "nul", "{\"a\"}", "1 2", "\"\\x\""})
         EXPECT_EQ(server::ParseJson(text), std::nullopt) << text;
+}
+
+TEST(JsonText, StopsWhereALimitIsPassed) {
+    using server::JsonFault;
+    const std::string deep(1'000'000, '[');
+    const std::vector<std::tuple<std::string, server::JsonLimits, JsonFault>> cases{
+        {deep, {}, JsonFault::TooDeep},
+        {"[[\"a\"]]", {.depth = 1}, JsonFault::TooDeep},
+        {"[\"a\"]", {.depth = 1}, JsonFault::None},
+        {R"({"a":"1","b":"2"})", {.depth = 1, .values = 4}, JsonFault::TooMany},
+        {R"({"a":"1","b":"2"})", {.depth = 1, .values = 5}, JsonFault::None},
+        {"[1,2", {}, JsonFault::Malformed}};
+    for (const auto& [text, limits, expected] : cases) {
+        JsonFault fault = JsonFault::Malformed;
+        const std::optional<Json> value = server::ParseJson(text, limits, &fault);
+        EXPECT_EQ(fault, expected) << text.substr(0, 20);
+        EXPECT_EQ(value.has_value(), expected == JsonFault::None) << text.substr(0, 20);
+    }
 }
 
 TEST(JsonText, MergesInPlace) {

@@ -1,4 +1,11 @@
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 #include "platform/device/Files.h"
 #include "platform/http/HttpRequest.h"
@@ -23,7 +30,7 @@ protected:
 
 TEST_F(Services, RefuseAMalformedRequestWithAReason) {
     const FormSection version{"_clientVersion", "Android|1.0.0"};
-    const std::string listing = "/public/getChangedPublishedBundles", hash(32, '0');
+    const std::string listing = "/public/getChangedPublishedBundles", hash(32, '0'), deep(30'000, '[');
     const std::vector<std::tuple<Method, std::string, std::vector<FormSection>, int>> cases{
         {Method::Get, "/nothing", {}, 404},
         {Method::Get, listing, {}, 405},
@@ -32,6 +39,11 @@ TEST_F(Services, RefuseAMalformedRequestWithAReason) {
         {Method::Post, listing, {version, {"clientBundles", "{"}}, 400},
         {Method::Post, listing, {version, {"clientBundles", R"({"bundles": [7]})"}}, 400},
         {Method::Post, "/consumeMessageOrBroadcastId", {version, {"orvToken", "t"}, {"consumedIds", "[1]"}}, 400},
+        // Each field is bounded as it is read, in its size and in how deep it nests.
+        {Method::Post, "/consumeMessageOrBroadcastId", {version, {"orvToken", "t"}, {"consumedIds", deep}}, 400},
+        {Method::Post, "/consumePromoCode", {version, {"_reqId", std::string(257, 'r')}, {"promoCode", "A"}}, 413},
+        {Method::Post, "/getBroadcasts", {version, {"other", std::string(300, 'o')}}, 413},
+        {Method::Post, listing, {version, {"clientBundles", std::string(2 << 20, ' ')}}, 413},
         {Method::Get, "/content/Android/" + hash + "/available_languages", {}, 404},
         {Method::Get, "/content/Android/" + hash + "/..%2F..%2Fresources%2Fexcluded_languages", {}, 400},
         {Method::Get, "/content-alt/Android/" + hash + "//etc/passwd", {}, 400}};
@@ -48,6 +60,76 @@ TEST_F(Services, RefuseAMalformedRequestWithAReason) {
         EXPECT_EQ(refused->status, 405);
         EXPECT_EQ(ParseJson(refused->body).value("code", ""), "METHOD_NOT_ALLOWED");
     }
+}
+
+/// A connection of a client that sends what it likes.
+class RawClient {
+public:
+    explicit RawClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        const timeval patience{.tv_sec = 20};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
+    RawClient(const RawClient&) = delete;
+    ~RawClient() { close(socket_); }
+
+    bool Send(std::string_view data) const {
+        return send(socket_, data.data(), data.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(data.size());
+    }
+    /// What comes until the services close the connection.
+    std::string Answer() const {
+        std::string answer;
+        char buffer[4096];
+        for (ssize_t part; (part = recv(socket_, buffer, sizeof buffer, 0)) > 0;)
+            answer.append(buffer, static_cast<std::size_t>(part));
+        return answer;
+    }
+
+private:
+    int socket_;
+};
+
+TEST_F(Services, RefuseARequestBeyondItsBoundBeforeItsBodyArrives) {
+    const std::string post = "POST /consumeMessageOrBroadcastId HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string form = "Content-Type: multipart/form-data; boundary=b\r\n";
+    for (const std::string& head : {post + form + "Content-Length: 8388608\r\n\r\n",
+                                    post + form + "Transfer-Encoding: chunked\r\n\r\n6000000\r\n[[[[",
+                                    post + "X-Long: " + std::string(20'000, 'x') + "\r\n\r\n"}) {
+        const RawClient client(services().port());
+        ASSERT_TRUE(client.Send(head));
+        const std::string answer = client.Answer();
+        EXPECT_THAT(answer, AllOf(StartsWith("HTTP/1.1 413"), HasSubstr("TOO_LARGE"))) << head.substr(0, 200);
+    }
+}
+
+TEST_F(Services, ServeOthersWhileSlowClientsSendAndCloseThoseTooSlow) {
+    server::LocalServices patient({.folder = home / "patient", .headTime = std::chrono::seconds(3)});
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < 200; ++i) {
+        slow.push_back(std::make_unique<RawClient>(patient.port()));
+        slow.back()->Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+    }
+    std::atomic<bool> dripping = true;
+    std::thread drip([&] {
+        while (dripping) {
+            for (const auto& client : slow)
+                client->Send("a");
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+    });
+
+    httplib::Client honest(patient.url());
+    honest.set_read_timeout(2);
+    const auto answer = honest.Get("/");
+    dripping = false;
+    drip.join();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    // Those that never finish their head are told so, and closed.
+    EXPECT_THAT(slow.front()->Answer(), AllOf(StartsWith("HTTP/1.1 408"), HasSubstr("TOO_SLOW")));
+    EXPECT_THAT(slow.back()->Answer(), StartsWith("HTTP/1.1 408"));
 }
 
 TEST_F(Services, AFaultStrikesTheRequestsItNames) {

@@ -342,6 +342,24 @@ TEST_P(Payments, KeepThePriceOrTheThingWhicheverWriteIsTheirLast) {
         }
 }
 
+TEST_F(Payments, AChoiceOfTierZeroTakesNothingWhereverItIsCut) {
+    const Payment choice{"FreeChoice",
+                         [this] {
+                             Begin("free_price");
+                             Play("read");
+                         },
+                         [this] { Play("tap UIStory/choice1\nread Again.\nread\ntap UIStory/choice1\nread Again."); }};
+    const auto before = Run(choice, std::pair{Cut::Kill, 1}).held;
+    const auto [after, shown, writes] = Run(choice);
+    EXPECT_EQ(after, before);
+    ASSERT_GT(writes, 1);
+    for (int at = 2; at <= writes; ++at)
+        for (const Cut cut : {Cut::Kill, Cut::FullDisk}) {
+            SCOPED_TRACE(fmt::format("{} at write {} of {}", cut == Cut::Kill ? "killed" : "full disk", at, writes));
+            EXPECT_EQ(Run(choice, std::pair{cut, at}).held, before);
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryPayment, Payments,
                          testing::Values("DiamondPack", "KeyPack", "StarterPack", "PiggyBankBuyOut",
                                          "PiggyBankFinalClaim", "PiggyBankCheckpoints", "AchievementClaim",

@@ -8,10 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <charconv>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -72,29 +69,6 @@ server::LocalServices& Services() {
     return services;
 }
 
-/// Whether the server has all of the request. It hangs up without an answer on a client that has stopped sending, so
-/// a complete request keeps its side open until the answer has come, and an incomplete one closes it at once.
-bool IsComplete(std::string_view request) {
-    const std::size_t end = request.find("\r\n\r\n");
-    if (end == std::string_view::npos)
-        return false;
-    std::string head(request.substr(0, end + 2));
-    std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (head.find("\r\ntransfer-encoding:") != std::string::npos)
-        return request.ends_with("0\r\n\r\n");
-    const std::size_t length = head.find("\r\ncontent-length:");
-    // Without a length, the body of a POST ends where the connection does.
-    if (length == std::string::npos)
-        return head.starts_with("get ") || head.starts_with("head ");
-    std::size_t declared = 0;
-    const char* digits = head.c_str() + length + std::strlen("\r\ncontent-length:");
-    while (*digits == ' ')
-        ++digits;
-    const auto [rest, failure] = std::from_chars(digits, head.c_str() + head.size(), declared);
-    return failure == std::errc() && rest != digits && std::string_view(rest).starts_with("\r\n") &&
-           request.size() - end - 4 >= declared;
-}
-
 /// The whole answer, or what came before the connection ended.
 std::string Exchange(std::string_view request) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -110,8 +84,8 @@ std::string Exchange(std::string_view request) {
             break;
         sent += static_cast<std::size_t>(part);
     }
-    if (!IsComplete(request))
-        shutdown(socket, SHUT_WR);
+    // The services answer a whole request whether or not the client sends more, and give up on one that ends early.
+    shutdown(socket, SHUT_WR);
     std::string answer;
     char buffer[4096];
     for (ssize_t part; (part = recv(socket, buffer, sizeof buffer, 0)) > 0;)

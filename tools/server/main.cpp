@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -58,6 +59,10 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    // Each worker would otherwise get an arena of its own, and the large requests they read in turn leave each of them
+    // holding memory that the others cannot use.
+    mallopt(M_ARENA_MAX, 4);
 
     const QCoreApplication application(argc, argv);
     try {

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace moonvale::PackageArchive {
 namespace {
@@ -42,31 +43,56 @@ void AddEntry(zip_t* archive, const std::string& name, std::string_view data, bo
     zip_file_set_mtime(archive, index, FixedDate(), 0);
 }
 
-/// The size in an entry's header is only a claim: what counts is what it unpacks to.
-std::string ReadEntry(zip_t* archive, const std::string& name, std::size_t& budget) {
-    zip_stat_t stat;
-    if (zip_stat(archive, name.c_str(), 0, &stat) != 0 || stat.size > budget)
-        throw DamagedPackage("the entry " + name + " is missing or too large");
-
+/// The size in an entry's header is only a claim: what counts is what it unpacks to. `data` may be null to unpack the
+/// entry only to see that it keeps to both.
+void Unpack(zip_t* archive, const zip_stat_t& stat, std::size_t& budget, std::string* data) {
+    const std::string name = stat.name ? stat.name : "#" + std::to_string(stat.index);
+    if (stat.size > budget)
+        throw DamagedPackage("the entry " + name + " is too large");
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, stat.index, 0), zip_fclose);
     if (!file)
         throw DamagedPackage("the entry " + name + " cannot be read");
-    std::string data;
+    std::string buffer;
+    std::string& into = data ? *data : buffer;
+    std::size_t unpacked = 0;
     for (zip_int64_t read = -1; read != 0;) {
-        const std::size_t filled = data.size();
-        data.resize(filled + ReadChunk);
-        read = zip_fread(file.get(), data.data() + filled, ReadChunk);
+        const std::size_t filled = data ? into.size() : 0;
+        into.resize(filled + ReadChunk);
+        read = zip_fread(file.get(), into.data() + filled, ReadChunk);
         if (read < 0)
             throw DamagedPackage("the entry " + name + " cannot be read");
-        data.resize(filled + static_cast<std::size_t>(read));
-        if (data.size() > budget)
+        into.resize(filled + static_cast<std::size_t>(read));
+        unpacked += static_cast<std::size_t>(read);
+        if (unpacked > budget)
             throw DamagedPackage("the package unpacks to more than " + std::to_string(MaxUnpackedBytes) + " bytes");
     }
-    if (data.size() != stat.size)
+    if (unpacked != stat.size)
         throw DamagedPackage("the entry " + name + " is not the size its header gives");
-    budget -= data.size();
+    budget -= unpacked;
+}
+
+std::string ReadEntry(zip_t* archive, const std::string& name, std::size_t& budget, std::set<zip_uint64_t>& read) {
+    zip_stat_t stat;
+    if (zip_stat(archive, name.c_str(), 0, &stat) != 0)
+        throw DamagedPackage("the entry " + name + " is missing");
+    std::string data;
+    Unpack(archive, stat, budget, &data);
+    read.insert(stat.index);
     data.shrink_to_fit();
     return data;
+}
+
+/// The entries that the index does not name are never used, yet they are part of what the package unpacks to.
+void CheckUnnamedEntries(zip_t* archive, std::size_t& budget, const std::set<zip_uint64_t>& read) {
+    const zip_int64_t entries = zip_get_num_entries(archive, 0);
+    for (zip_int64_t index = 0; index < entries; ++index) {
+        zip_stat_t stat;
+        if (read.contains(static_cast<zip_uint64_t>(index)))
+            continue;
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0)
+            throw DamagedPackage("an entry cannot be read");
+        Unpack(archive, stat, budget, nullptr);
+    }
 }
 
 }  // namespace
@@ -101,16 +127,18 @@ std::vector<PackedAsset> Read(std::string_view bytes) {
     const Source memory(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);
     const Archive archive = Open(memory, ZIP_RDONLY);
     std::size_t budget = MaxUnpackedBytes;
+    std::set<zip_uint64_t> read;
     try {
-        const auto index = nlohmann::ordered_json::parse(ReadEntry(archive.get(), IndexEntry, budget));
+        const auto index = nlohmann::ordered_json::parse(ReadEntry(archive.get(), IndexEntry, budget, read));
         if (index.at("format") != Format)
             throw DamagedPackage("unknown package format");
         std::vector<PackedAsset> assets;
         for (const auto& entry : index.at("assets")) {
             PackedAsset asset{entry.at("name"), entry.at("type")};
-            asset.data = ReadEntry(archive.get(), std::to_string(assets.size()), budget);
+            asset.data = ReadEntry(archive.get(), std::to_string(assets.size()), budget, read);
             assets.push_back(std::move(asset));
         }
+        CheckUnnamedEntries(archive.get(), budget, read);
         return assets;
     } catch (const nlohmann::json::exception& failure) {
         throw DamagedPackage(std::string("unreadable index: ") + failure.what());

@@ -27,6 +27,14 @@ void PlayerOverallDataVO::UpdateCustomVariablesMapping() {
             customVariablesMapping[std::string(variable)] = this->*field;
 }
 
+void PlayerOverallDataVO::Wear(const WornLookVO& look) {
+    phenotype = look.phenotype;
+    haircut = look.haircut;
+    outfit = look.outfit;
+    somePreviousOutfit = look.somePreviousOutfit;
+    OnLoaded();
+}
+
 void PlayerOverallDataVO::SaveChapterResetVariables() {
     chapterResetVariablesMapping = OrderedMap<std::string>(customVariablesMapping);
     hasChapterResetVariables = true;

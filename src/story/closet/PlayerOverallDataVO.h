@@ -8,6 +8,18 @@
 
 namespace moonvale {
 
+/// What the main character looks like: the part of the player's record that story commands change.
+struct WornLookVO {
+    std::string phenotype;
+    std::string haircut;
+    std::string outfit;
+    std::string somePreviousOutfit;
+
+    bool IsKnown() const { return *this != WornLookVO{}; }
+    bool operator==(const WornLookVO&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(WornLookVO, (), (phenotype, haircut, outfit, somePreviousOutfit))
+
 /// The main character of one book, and the facts of the story that carry over from chapter to chapter.
 struct PlayerOverallDataVO {
     /// The story variables that mirror the look.
@@ -41,6 +53,10 @@ struct PlayerOverallDataVO {
     static bool ShouldIncludeVariableToCustomState(std::string_view variable);
     /// Mirrors the look into the variables. A part that was never set leaves the story's own default alone.
     void UpdateCustomVariablesMapping();
+
+    WornLookVO GetWornLook() const { return {phenotype, haircut, outfit, somePreviousOutfit}; }
+    /// Puts the whole look on, also its empty parts, and mirrors it into the variables.
+    void Wear(const WornLookVO& look);
 
     void SaveChapterResetVariables();
     void LoadChapterResetVariables();

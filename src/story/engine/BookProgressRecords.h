@@ -4,6 +4,7 @@
 
 #include "frame/common/Version.h"
 #include "platform/json/Record.h"
+#include "story/closet/PlayerOverallDataVO.h"
 
 namespace moonvale {
 
@@ -13,10 +14,14 @@ struct StoryStateJsonDataVO {
     /// The chapter manifest's version when the state was saved.
     Version lastSavedVersion;
     std::string lastOpenedLanguageCode;
+    /// The look at the saved point of the story. The player's record is written at every change, so it may be ahead
+    /// of the story, and the lines in between play again over this look, not over the later one. Unknown in a state
+    /// from the save service, or from a version that did not keep it.
+    WornLookVO look;
 };
 MOONVALE_RECORD(StoryStateJsonDataVO, (stateJson, SaveStatePropertyAttribute()),
                 (lastSavedVersion, SaveStatePropertyAttribute()),
-                (lastOpenedLanguageCode, SaveStatePropertyAttribute()))
+                (lastOpenedLanguageCode, SaveStatePropertyAttribute()), look)
 
 /// The saved state of the stage.
 struct CurrentChapterCustomStateVO {

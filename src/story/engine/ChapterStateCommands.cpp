@@ -45,9 +45,9 @@ void InitializeLoadedChapterCommand::Execute(const Notification&) {
     GetCurrentChapterOutfitsManifestProxy(facade)->Initialize();
     GetCurrentChapterHaircutsManifestProxy(facade)->InitializeDefaultHaircut();
 
-    const bool isResumed = RestoreStory(chapter);
-    RestorePlayer(chapter);
-    if (isResumed)
+    const auto resumed = RestoreStory(chapter);
+    RestorePlayer(chapter, resumed ? resumed->look : WornLookVO{});
+    if (resumed)
         RewindCustomVariables();
     GetInkStoryProxy(facade)->ApplyCustomVariables();
 
@@ -58,13 +58,13 @@ void InitializeLoadedChapterCommand::Execute(const Notification&) {
     GetAnalyticsTimerMarkerMediator(facade)->CompleteMarker(AnalyticsTimerMarkerEvents::BookLoadingEvent);
 }
 
-bool InitializeLoadedChapterCommand::RestoreStory(const ChapterManifest& chapter) {
+std::optional<StoryStateJsonDataVO> InitializeLoadedChapterCommand::RestoreStory(const ChapterManifest& chapter) {
     const auto saved = BookProgressUtility::GetStoryStateFor(chapter.GetFullId());
     if (saved && Fits(*saved, chapter, ScriptLanguage(facade, chapter))) {
         try {
             GetInkStoryProxy(facade)->ReplaceStoryStateWith(saved->stateJson);
-            GetInkStoryProxy(facade)->SetSavableState(saved->stateJson);
-            return true;
+            GetInkStoryProxy(facade)->SetSavableState(saved->stateJson, saved->look);
+            return saved;
         } catch (const ink::Error& failure) {
             Tolva::LogError(failure.what());
         }
@@ -73,14 +73,17 @@ bool InitializeLoadedChapterCommand::RestoreStory(const ChapterManifest& chapter
         BookProgressUtility::SetStoryStateFor(chapter.GetFullId(), std::nullopt, std::nullopt);
     else
         GetPiggyBankProxy(facade)->AddRewardFor(PiggyBankProxy::RewardType::NewBookOpened, chapter.GetFullId());
-    return false;
+    return std::nullopt;
 }
 
-void InitializeLoadedChapterCommand::RestorePlayer(const ChapterManifest& chapter) {
+void InitializeLoadedChapterCommand::RestorePlayer(const ChapterManifest& chapter, const WornLookVO& resumedLook) {
     const auto player = GetPlayerOverallDataProxy(facade);
     const auto outfits = GetCurrentChapterOutfitsManifestProxy(facade);
     const auto haircuts = GetCurrentChapterHaircutsManifestProxy(facade);
     player->InitializeForChapter(chapter);
+    // A forced change of outfit played again over the later look would remember the disguise as the former outfit.
+    if (resumedLook.IsKnown())
+        player->playerData().Wear(resumedLook);
     player->SaveClosetStatus();
     DefaultTo(player->playerData().outfit, outfits->defaultOutfit);
     DefaultTo(player->playerData().haircut, haircuts->defaultHaircut);
@@ -131,7 +134,8 @@ void SaveChapterProgressCommand::Execute(const Notification&) {
         return;
     const StoryStateJsonDataVO story{.stateJson = GetInkStoryProxy(facade)->savableStateJson(),
                                      .lastSavedVersion = chapter.version,
-                                     .lastOpenedLanguageCode = ScriptLanguage(facade, chapter)};
+                                     .lastOpenedLanguageCode = ScriptLanguage(facade, chapter),
+                                     .look = GetInkStoryProxy(facade)->savableLook()};
     BookProgressUtility::SetStoryStateFor(chapter.GetFullId(), story,
                                           GetCurrentChapterCustomStateProxy(facade)->customData());
 }

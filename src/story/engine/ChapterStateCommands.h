@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "frame/hub/Command.h"
 #include "story/engine/BookProgressRecords.h"
 #include "story/engine/StoryTopics.h"
@@ -17,8 +19,9 @@ public:
     void Execute(const Notification&) override;
 
 private:
-    bool RestoreStory(const ChapterManifest& chapter);
-    void RestorePlayer(const ChapterManifest& chapter);
+    /// The saved state that the story resumes from, if any.
+    std::optional<StoryStateJsonDataVO> RestoreStory(const ChapterManifest& chapter);
+    void RestorePlayer(const ChapterManifest& chapter, const WornLookVO& resumedLook);
     void RewindCustomVariables();
     void RestoreStage(const CurrentChapterCustomStateVO& stage);
     void Start(bool forceContinue);

@@ -227,8 +227,9 @@ InkChoiceVO PricedChoice(const std::string& text) {
     const auto tier = std::regex_search(text, match, Pattern) ? ParseInt(match.str(1)) : std::nullopt;
     if (!tier)
         throw std::runtime_error("Cannot parse choice " + text);
+    // Tier 0 is how a script marks a choice as free while still naming it.
     return {.answer = match[3],
-            .cost = PriceConverter::ConvertTierToActualPrice(*tier),
+            .cost = *tier == 0 ? 0 : PriceConverter::ConvertTierToActualPrice(*tier),
             .priceTier = *tier,
             .id = match[2]};
 }

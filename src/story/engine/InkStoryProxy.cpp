@@ -33,6 +33,8 @@ std::string InkStoryProxy::ContinueAndTrim() { return std::string(Trim(story_.Co
 void InkStoryProxy::UpdateSavableState() {
     try {
         savableStateJson_ = story_.SaveState();
+        if (const auto player = GetPlayerOverallDataProxy.IfRegistered(facade))
+            savableLook_ = player->playerData().GetWornLook();
     } catch (const std::exception& failure) {
         Tolva::LogError(std::string("Error while updating savable state: ") + failure.what());
         CrashReporter::LogException(failure);

@@ -6,6 +6,7 @@
 
 #include "frame/hub/Proxy.h"
 #include "ink/Story.h"
+#include "story/closet/PlayerOverallDataVO.h"
 
 namespace moonvale {
 
@@ -23,8 +24,13 @@ public:
 
     /// The state at the last point that the chapter can be resumed from.
     const std::string& savableStateJson() const { return savableStateJson_; }
+    /// The player's look at that point.
+    const WornLookVO& savableLook() const { return savableLook_; }
     void UpdateSavableState();
-    void SetSavableState(std::string json) { savableStateJson_ = std::move(json); }
+    void SetSavableState(std::string json, WornLookVO look) {
+        savableStateJson_ = std::move(json);
+        savableLook_ = std::move(look);
+    }
     /// Throws, and changes nothing, when the state does not load.
     void ReplaceStoryStateWith(std::string_view json) { story_.LoadState(json); }
 
@@ -43,6 +49,7 @@ public:
 private:
     ink::Story story_;
     std::string savableStateJson_;
+    WornLookVO savableLook_;
     bool alreadyObserving_ = false;
 };
 inline constexpr Accessor<InkStoryProxy> GetInkStoryProxy;

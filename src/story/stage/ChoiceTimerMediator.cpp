@@ -44,15 +44,19 @@ void ChoiceTimerMediator::InterruptTimer() {
         Panel(facade).InterruptAnimation();
 }
 
+const InkChoiceVO* ChoiceTimerMediator::ChoiceToTake(std::span<const InkChoiceVO> choices) const {
+    const InkChoiceVO* named = FirstOrDefault(
+        choices, [this](const InkChoiceVO& choice) { return choice.choiceIndex + 1 == defaultChoiceIndex_; });
+    if (named && !named->id.empty() && !named->isForSale())
+        return named;
+    return FirstOrDefault(choices, [](const InkChoiceVO& choice) { return !choice.isForSale(); });
+}
+
 void ChoiceTimerMediator::ChooseDefault() {
     isTimerActive_ = false;
     const ChoicesCmdDataVO* published = GetInkStoryStateProxy(facade)->state().choices();
-    if (!published || published->choices.empty())
-        return;
-    const InkChoiceVO* named = FirstOrDefault(published->choices, [this](const InkChoiceVO& choice) {
-        return choice.choiceIndex + 1 == defaultChoiceIndex_;
-    });
-    SendNotification(ChoiceSelected, InkChoiceVO(named && !named->id.empty() ? *named : published->choices.front()));
+    if (const InkChoiceVO* choice = published ? ChoiceToTake(published->choices) : nullptr)
+        SendNotification(ChoiceSelected, InkChoiceVO(*choice));
 }
 
 }  // namespace moonvale

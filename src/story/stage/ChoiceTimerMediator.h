@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "frame/hub/Mediator.h"
+#include "story/engine/InkChoiceVO.h"
 
 namespace moonvale {
 
@@ -17,6 +20,11 @@ public:
     bool IsTimerPrepared() const { return isTimerPrepared_; }
     float GetTimerDuration() const { return duration_; }
     int GetDefaultChoiceIndex() const { return defaultChoiceIndex_; }
+
+    /// What the countdown takes when it runs out: of the choices that cost nothing more, being free or already bought,
+    /// the default one, or else the first. None where every choice is for sale, and then the countdown does not run:
+    /// only a tap buys.
+    const InkChoiceVO* ChoiceToTake(std::span<const InkChoiceVO> choices) const;
 
     void StartTimer();
     /// Stops a running countdown. One that is only prepared keeps waiting for its choices.

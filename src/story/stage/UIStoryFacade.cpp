@@ -124,7 +124,7 @@ void UIStoryFacade::SetChoicesWithTimerCallback(const std::vector<InkChoiceVO>& 
     const auto discountType =
         hasExclusive ? std::nullopt : GetDiscountsProxy(facade_)->GetDiscountType(ContentType::StoryChoice);
     const auto timer = GetChoiceTimerMediator(facade_);
-    const bool isTimed = timer->IsTimerPrepared();
+    const bool isTimed = timer->IsTimerPrepared() && timer->ChoiceToTake(choices);
     storyChoicePanel.SetChoices(choices, discountType, isTimed ? [timer] { timer->StartTimer(); } : Callback());
     MakeRoomForChoices(isTimed || std::ranges::any_of(choices, &InkChoiceVO::isForSale));
     FadeGroup(balances_, true);

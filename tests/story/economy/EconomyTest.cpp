@@ -134,12 +134,13 @@ TEST_F(Economy, PurchasesGoToTheBookInUseAndFollowRenamedItems) {
 using BookProgress = FrameTest;
 
 TEST_F(BookProgress, WritesNoneByDeletingAndReadsADamagedFileAsMissing) {
-    const StoryStateJsonDataVO state{"{}", {1, 2, 3}, "en"};
+    const StoryStateJsonDataVO state{"{}", {1, 2, 3}, "en", {.outfit = "ch1_velvet"}};
     BookProgressUtility::SetStoryStateFor("hs1", state, CurrentChapterCustomStateVO{});
     BookProgressUtility::SetStoryStateFor("hs1", state, std::nullopt);
     const auto file = home / "data/books_progress/hs1_strst";
     EXPECT_EQ(Base64Decode(ReadFile(file)), R"({"stateJson":"{}","lastSavedVersion":{"major":1,"minor":2,"patch":3},)"
-                                            R"("lastOpenedLanguageCode":"en"})");
+                                            R"("lastOpenedLanguageCode":"en","look":{"phenotype":"","haircut":"",)"
+                                            R"("outfit":"ch1_velvet","somePreviousOutfit":""}})");
     EXPECT_FALSE(BookProgressUtility::GetCustomStateFor("hs1"));
 
     WriteFileAtomically(file, "???");

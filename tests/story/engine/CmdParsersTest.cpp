@@ -110,7 +110,7 @@ TEST_F(CmdParsers, ChoicesCarryTheirIdsAndPrices) {
     EXPECT_THAT(data.choices,
                 ElementsAre(InkChoiceVO{"Take the left road", 0, 0, "left", false, 0},
                             InkChoiceVO{"Kiss him", 21, 3, "kiss", true, 1},
-                            InkChoiceVO{"Maybe", 15, 0, "c_3", false, 2}, InkChoiceVO{"Go home", 0, 0, "", false, 3}));
+                            InkChoiceVO{"Maybe", 0, 0, "c_3", false, 2}, InkChoiceVO{"Go home", 0, 0, "", false, 3}));
     EXPECT_THAT([&] { ParseChoices({"PRICE_TIER three ID kiss Kiss"}, isBought); },
                 testing::ThrowsMessage<std::runtime_error>("Cannot parse choice PRICE_TIER three ID kiss Kiss"));
 }

@@ -1,5 +1,6 @@
 #include "shop/ads/RewardedAdsProxy.h"
 #include "story/audio/AudioMediators.h"
+#include "story/closet/PlayerOverallDataProxy.h"
 #include "story/engine/BookProgressUtility.h"
 #include "story/engine/ChapterTest.h"
 #include "story/stage/ShowItemPanel.h"
@@ -18,6 +19,17 @@ TEST_F(Progress, ResumingReplaysLinesWithoutCountingThemTwice) {
     Play("read Think.");
     EXPECT_TRUE(GetMusicPlayerMediator(facade)->player->currentClip());
     Play("read\nuntil UIStory/timer\nuntil UIStory/message Ran.\nnoerrors");
+}
+
+TEST_F(Progress, AKillAfterAForcedChangeOfOutfitKeepsTheOutfitItTookOff) {
+    Begin("disguise");
+    Play("read Ready?");
+    GetPlayerOverallDataProxy(facade)->SetOutfit("ch1_velvet");
+    // The record of the look is written at once, the story only at the next choice.
+    Play("tap UIStory/choice1\nread Hide.");
+    KillAndResume();
+    Play("read Hidden.\nread ch1_velvet.");
+    EXPECT_EQ(GetPlayerOverallDataProxy(facade)->playerData().outfit, "ch1_velvet");
 }
 
 TEST_F(Progress, ASavedStateIsUsedOnlyWhenItFitsAndLoads) {

@@ -75,6 +75,19 @@ TEST_F(Runner, AChoiceIsPaidOnceByTicketOrDiamondsOrStaysOnOffer) {
                 ElementsAre("elope", "kiss"));
 }
 
+TEST_F(Runner, AChoiceOfTierZeroShowsNoPriceAndCostsNothingEachTime) {
+    Begin("free_price");
+    for (int time = 0; time < 2; ++time)
+        Play(R"(read
+                expect UIStory/choice1
+                absent UIStory/choice1/price
+                absent UIStory/diamonds
+                tap UIStory/choice1
+                read Again.)");
+    EXPECT_EQ(diamonds(), 100);
+    EXPECT_FALSE(BookProgressUtility::GetPremiumContentDataFor(Book));
+}
+
 TEST_F(Runner, AFaultyScriptStopsTheStoryButLosesNothing) {
     Begin("broken_script");
     struct Case {

@@ -94,6 +94,38 @@ TEST_F(Dialogue, TheCountdownChoosesItsDefaultOrElseTheFirst) {
     }
 }
 
+TEST_F(Dialogue, TheCountdownTakesOnlyAChoiceThatIsFreeOrBoughtAndDoesNotRunWithoutOne) {
+    const int& choices = Count(ChoiceSelected);
+    const auto at = [](InkChoiceVO choice, int index) {
+        choice.choiceIndex = index;
+        return choice;
+    };
+    const InkChoiceVO free = ThreeChoices[0], paid = ThreeChoices[1];
+    InkChoiceVO bought = paid;
+    bought.alreadyBought = true;
+    const struct {
+        std::vector<InkChoiceVO> offered;
+        int defaultChoice, chosen;
+    } cases[] = {
+        {ThreeChoices, 2, 0},
+        {{at(paid, 0), at(free, 1), at(free, 2)}, 0, 1},
+        {{at(paid, 0), at(free, 1), at(free, 2)}, 3, 2},
+        {{at(free, 0), at(bought, 1)}, 2, 1},
+    };
+    for (const auto& [offered, defaultChoice, chosen] : cases) {
+        timer->PrepareTimer(3, defaultChoice);
+        Offer(offered);
+        SecondsUntil(choices);
+        EXPECT_EQ(selected.back().choiceIndex, chosen) << "default " << defaultChoice;
+        story->HideChoicesPanel(chosen);
+    }
+
+    timer->PrepareTimer(3, 1);
+    Offer({at(paid, 0), at(paid, 1)});
+    Play("wait 1\nexpect UIStory/choice2\nabsent UIStory/timer\nwait 10");
+    EXPECT_EQ(choices, std::ssize(cases));
+}
+
 TEST_F(Dialogue, TheCountdownWaitsWhileAWindowCoversTheChoices) {
     const int& choices = Count(ChoiceSelected);
     const auto window = LoadAndRegisterWindowIfNotPresent<CommonMessagePanelMediator>(facade, true);

@@ -30,6 +30,13 @@ Wren: Well?
 - Wren: Again.
 -> prices
 
+=== free_price
+Wren: Well?
++ [PRICE_TIER 0 ID maybe Maybe]
++ [ID wait Wait]
+- Wren: Again.
+-> free_price
+
 === broken_script
 Wren: Fine so far.
 Wren: {1 / trust}
@@ -89,6 +96,17 @@ Wren: {outfit}.
 CMD UnlockCloset
 Wren: Open.
 Wren: Next.
+-> END
+
+=== disguise
+CMD ForceWearPhenotype h1
+Wren: Ready?
+* [ID ready Ready]
+- CMD ForceWearOutfit ch1_knit
+Wren: Hide.
+Wren: Hidden.
+CMD ForceWearFormerOutfit
+Wren: {outfit}.
 -> END
 
 === calling
