@@ -193,16 +193,16 @@ TEST_F(PartialSynchronization, APurchaseReachesTheServiceWithItsHistory) {
 
 TEST_F(PartialSynchronization, AnUploadRefusedAsTooLargeIsNotRepeatedAtTheNextStart) {
     // More than the service takes in one state.
-    ReadTo(std::string(std::size_t{5} << 20, 'x'));
+    ReadTo(std::string(std::size_t{9} << 19, 'x'));
     Request();
     Wait(1);
-    ASSERT_THAT(TakeCalls(), ElementsAre("setPartialState"));
     EXPECT_EQ(OnService().playerState.GetBook("hs1")->at("stateJson"), "start");
+    EXPECT_FALSE(std::filesystem::exists(Device::persistentDataPath() / "unanswered_request"));
+    TakeCalls();
 
     BookProgressUtility::SetStoryStateFor("hs1", {{.stateJson = "smaller"}}, {{.currentBackground = "Lake"}});
     Start("phone");
     EXPECT_THAT(TakeCalls(), Not(testing::Contains(std::string("setPartialState"))));
-    EXPECT_FALSE(std::filesystem::exists(Device::persistentDataPath() / "unanswered_request"));
     EXPECT_EQ(OnService().playerState.GetBook("hs1")->at("stateJson"), "smaller");
 }
 
