@@ -145,6 +145,8 @@ int main(int argc, char** argv) try {
     if (isBare)
         arguments.erase(arguments.begin() + 1);
     const auto options = LaunchOptions::Parse(arguments, true);
+    if (options.isOnDisplay)
+        Application::PrepareWindow(options);
     HeadlessWindow window(options.width, options.height,
                           options.isOnDisplay ? HeadlessWindow::Output::Display : HeadlessWindow::Output::Picture);
     Meter meter(window);

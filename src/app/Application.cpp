@@ -6,6 +6,7 @@
 #include "frame/persistence/FileTransaction.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneGraph.h"
 #include "platform/sdk/CrashReporter.h"
 #include "platform/sdk/RemoteLog.h"
 #include "platform/tween/Tween.h"
@@ -37,6 +38,11 @@ Application::Application(const LaunchOptions& options) {
                                     .recordRequests = options.recordRequests});
     mainController_ = std::make_shared<MainController>(options.debugTools);
     mainController_->Start();
+}
+
+void Application::PrepareWindow(const LaunchOptions& options) {
+    Device::Configure(options.device);
+    UseSceneGraph(Device::Setting("GRAPHICS"), Device::cachePath() / "renderer");
 }
 
 Application::~Application() {

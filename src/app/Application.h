@@ -14,6 +14,8 @@ class MainController;
 class Application {
 public:
     explicit Application(const LaunchOptions& options);
+    /// Before the window opens: sets up the device, whose settings and cache choose the scene graph that draws it.
+    static void PrepareWindow(const LaunchOptions& options);
     ~Application();
 
     Backend& backend() { return *backend_; }

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
                       << LaunchOptions::Help(false);
             return 0;
         }
+        Application::PrepareWindow(options);
         GameWindow window;
         AudioOutput::UseDevice();
         const Application application(options);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "cloudsave/CloudSaveTopics.h"
 #include "cloudsave/ServerProfileHelperProxy.h"
 #include "frame/hub/Command.h"
@@ -21,7 +23,10 @@ class NotifyServerProfileHelperCommand final : public SimpleCommand {
 public:
     using SimpleCommand::SimpleCommand;
 
-    std::string_view executeOnNotification() const override { return {}; }
+    /// Run only by the one-second tick, never for a notification of its own.
+    std::string_view executeOnNotification() const override {
+        throw std::logic_error("NotifyServerProfileHelperCommand is run by the one-second tick only");
+    }
     void Execute(const Notification&) override { GetServerProfileHelperProxy(facade)->OnOneSecondHasPassed(); }
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <mutex>
 
 #include "server/Api.h"
 
@@ -20,10 +22,21 @@ public:
     static std::string AsText(const Json& value);
 
 private:
-    Json Read() const;
+    /// The file's text, its day and what they gave, kept from the last request.
+    struct Kept {
+        std::string text;
+        std::int64_t day = 0;
+        std::shared_ptr<const Json> settings;
+    };
+
+    /// Each request reads the file, but parses it again only when its text or the day has changed, as a file of
+    /// many keys takes a while to parse.
+    std::shared_ptr<const Json> Read() const;
 
     std::filesystem::path file_;
     Clock clock_;
+    mutable std::mutex mutex_;
+    mutable Kept kept_;
 };
 
 }  // namespace moonvale::server

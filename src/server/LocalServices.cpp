@@ -32,7 +32,9 @@ constexpr int WriteTimeoutMilliseconds = 5000;
 struct Answer {
     int status = 200;
     std::string body;
-    std::string type = "application/json";
+    /// With its character set, which also keeps the library from compressing the answer: brotli, which it prefers,
+    /// takes seconds over a large one such as a configuration of many keys, and saves nothing on loopback.
+    std::string type = "application/json; charset=utf-8";
 };
 
 Answer AsAnswer(const Json& json, int status = 200) {

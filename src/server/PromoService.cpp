@@ -1,16 +1,13 @@
 #include "server/PromoService.h"
 
-#include <cctype>
+#include "platform/text/LetterCase.h"
 
 namespace moonvale::server {
 namespace {
 
-/// Codes are told apart without regard to letter case, however the live settings or the player spell them.
-std::string Canonical(std::string code) {
-    for (char& letter : code)
-        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return code;
-}
+/// Codes are told apart without regard to letter case, in any script, however the live settings or the player spell
+/// them.
+std::string Canonical(std::string_view code) { return UpperCase(code); }
 
 }  // namespace
 

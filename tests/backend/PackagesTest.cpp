@@ -144,10 +144,10 @@ TEST_F(Packages, ShippedPackagesReachTheCacheUnlessTheyAreDamaged) {
     EXPECT_FALSE(IsCached("bad"));
     EXPECT_FALSE(IsCached("c"));
     EXPECT_EQ(ReadFile(pending), "bad\n");
-    EXPECT_THAT(TakeLog(LogLevel::Error),
+    EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr("package c is listed twice")));
+    EXPECT_THAT(TakeLog(LogLevel::Warning),
                 ElementsAre(EndsWith("Incorrect line: x:y:z"), EndsWith("Incorrect line: d:NOTHEX"),
-                            HasSubstr("package c is listed twice")));
-    EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("does not match")));
+                            HasSubstr("does not match")));
 
     // The next start copies only what is still missing.
     WriteFileAtomically(folder / "bad", bad);
@@ -156,7 +156,9 @@ TEST_F(Packages, ShippedPackagesReachTheCacheUnlessTheyAreDamaged) {
     Wait(1);
     EXPECT_TRUE(IsCached("bad"));
     EXPECT_EQ(ReadFile(pending), "");
-    EXPECT_THAT(TakeLog(LogLevel::Warning), IsEmpty());
+    EXPECT_THAT(TakeLog(LogLevel::Warning),
+                ElementsAre(EndsWith("Incorrect line: x:y:z"), EndsWith("Incorrect line: d:NOTHEX")))
+        << "the listing still has its faulty lines";
 }
 
 TEST_F(Packages, TheLocalEnvironmentAsksNoServerForPackages) {

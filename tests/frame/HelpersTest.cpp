@@ -2,6 +2,7 @@
 
 #include "frame/common/CollectionExtensions.h"
 #include "frame/common/CommonExtensions.h"
+#include "frame/common/DictionaryExtensions.h"
 #include "frame/common/Lazy.h"
 #include "frame/common/SimpleSemaphore.h"
 #include "frame/common/Version.h"
@@ -41,6 +42,34 @@ TEST(Lazy, MakesItsValueOnceWhenItIsFirstRead) {
     Lazy<int> lazy([&] { return ++made; });
     EXPECT_FALSE(lazy.IsValueCreated());
     EXPECT_EQ(lazy.Value() + lazy.Value(), 2);
+}
+
+TEST(Helpers, DictionariesAddAndRemoveOnlyWhatTheySay) {
+    std::map<std::string, int, std::less<>> map{{"a", 1}};
+    int removed = 9;
+    EXPECT_FALSE(DictionaryExtensions::TryAdd(map, "a", 2));
+    EXPECT_TRUE(DictionaryExtensions::TryAdd(map, "b", 2));
+    EXPECT_FALSE(DictionaryExtensions::TryRemove(map, std::string_view("gone"), removed));
+    EXPECT_EQ(removed, 0);
+    EXPECT_TRUE(DictionaryExtensions::TryRemove(map, std::string_view("b"), removed));
+    EXPECT_EQ(removed, 2);
+    int made = 0;
+    const auto make = [&](const std::string& key) { return ++made + static_cast<int>(key.size()); };
+    EXPECT_EQ(DictionaryExtensions::GetOrAdd(map, std::string("cc"), make), 3);
+    EXPECT_EQ(DictionaryExtensions::GetOrAdd(map, std::string("cc"), make), 3);
+    EXPECT_EQ(DictionaryExtensions::GetOrAdd(map, "a", 5), 1);
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(DictionaryExtensions::TryRemove(map, "a"));
+    EXPECT_FALSE(DictionaryExtensions::TryRemove(map, "a"));
+}
+
+TEST(Helpers, CaseIsFoldedInAnyScript) {
+    EXPECT_EQ(ToLower("Ärmel ÇA Va"), "ärmel ça va");
+    EXPECT_TRUE(EqualsIgnoreCase("ÖL", "öl"));
+    EXPECT_FALSE(EqualsIgnoreCase("öl", "ol"));
+    constexpr std::array<std::string_view, 2> codes{"ar", "he"};
+    EXPECT_TRUE(Contains(codes, "AR"));
+    EXPECT_FALSE(Contains(std::vector<std::string>{"ar"}, std::string("AR"))) << "only a fixed table ignores case";
 }
 
 TEST(Helpers, CompareWithGivesTheChanges) {

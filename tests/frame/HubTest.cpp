@@ -1,3 +1,4 @@
+#include "frame/hub/CurrentGameStateProxy.h"
 #include "frame/hub/Holders.h"
 #include "frame/hub/StoryBlocking.h"
 #include "support/FrameTest.h"
@@ -75,6 +76,32 @@ TEST_F(Hub, ReportsMistakes) {
                                                       HasSubstr("SomethingIsBlockingFurtherProgress not found")));
     Record(Ping);
     EXPECT_THROW(facade.SendNotification(Topic<bool>{"Ping"}, true), std::invalid_argument);
+}
+
+TEST_F(Hub, TheGameStateIsOneOfThreeTextsAndAnyOtherIsReported) {
+    const auto state = facade.Register<CurrentGameStateProxy>();
+    const int& changes = Count(GameStateChanged);
+    for (const auto [set, analytics] : {std::pair{GameState::Lobby, "lobby"},
+                                        {GameState::Lobby, "lobby"},
+                                        {GameState::Chapter, "story"},
+                                        {GameState::Loading, "loading"}})
+        EXPECT_EQ((state->SetState(set), state->GetAnalyticsState()), analytics) << set;
+    EXPECT_EQ(changes, 3);
+    state->SetState("Elsewhere");
+    EXPECT_EQ(state->GetAnalyticsState(), "");
+    EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr("Game state not determined")));
+}
+
+TEST(Notification, ItsTextShowsTheBodysText) {
+    struct Plain {};
+    const std::string words = "moon";
+    EXPECT_EQ(Notification(Ping, 7, "kind").ToString(), "Notification Name: Ping\nBody:7\nType:kind");
+    EXPECT_EQ(Notification(Topic<std::string>{"Said"}, words).ToString(),
+              "Notification Name: Said\nBody:moon\nType:null");
+    EXPECT_THAT(Notification(Topic<Plain>{"Plain"}, Plain{}).ToString(), HasSubstr("Body:moonvale::test::"));
+    EXPECT_EQ(Notification(Topic<std::optional<int>>{"Maybe"}, std::nullopt).ToString(),
+              "Notification Name: Maybe\nBody:null\nType:null");
+    EXPECT_EQ(Notification(Topic<>{"Bare"}).ToString(), "Notification Name: Bare\nBody:null\nType:null");
 }
 
 }  // namespace

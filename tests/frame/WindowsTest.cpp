@@ -1,3 +1,4 @@
+#include "frame/windows/TemplatePool.h"
 #include "frame/windows/ViewManagerMediator.h"
 #include "frame/windows/messages/CommonMessagePanel.h"
 #include "frame/windows/messages/ConnectionErrorWindow.h"
@@ -97,6 +98,20 @@ TEST_F(Windows, ButtonsAndSwitchesMoveByTheSettings) {
     window.Release(button.worldPosition());
 
     EXPECT_THROW(Scene::SetThemeValue("buttonPresScale", 1), MissingObject);
+}
+
+TEST_F(Windows, APoolHandsOutAFreeCopyUntilItIsTakenAndGrowsWhenNoneIsFree) {
+    TemplatePool<> pool("IconButton", WindowRoot(facade), 2);
+    Component& first = pool.GetFirstAvailable();
+    EXPECT_EQ(&pool.GetFirstAvailable(), &first) << "a copy is taken by activating it";
+    EXPECT_FALSE(first.node.active());
+    first.node.SetActive(true);
+    Component& second = pool.GetFirstAvailable();
+    EXPECT_NE(&second, &first);
+    second.node.SetActive(true);
+    Component& third = pool.GetFirstAvailable();
+    EXPECT_TRUE(third.node.active());
+    EXPECT_EQ(pool.GetActiveTemplates().size(), 3u);
 }
 
 TEST_F(Windows, AModifiedNumberHoldsOnlyWhileItsModifierIsEnabled) {

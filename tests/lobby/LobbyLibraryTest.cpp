@@ -6,6 +6,7 @@ namespace moonvale::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using LobbyLibrary = FrameTest;
 
 PackedAsset TextAsset(std::string name, std::string text) {
@@ -38,6 +39,22 @@ TEST_F(LobbyLibrary, ReadsNoMoreChaptersThanABookCanHave) {
         EXPECT_EQ(book.availableChapters, LocalizedBookManifest::MaxChapters);
     EXPECT_TRUE(ReadLobbyChapters(package, list).infos.empty());
     EXPECT_EQ(TakeLog(LogLevel::Warning).size(), 2 + 2 * LocalizedBookManifest::MaxChapters + 1);
+}
+
+TEST_F(LobbyLibrary, LeavesOutABookWhoseChaptersAreNoSoundWholeNumber) {
+    for (const auto* chapters : {"9.9e18", "9900000000000000000", "-3", "2.5", R"("2")", "[]"}) {
+        SCOPED_TRACE(chapters);
+        const AssetBundle package("lobby_book_lists/en", {TextAsset("book_list.json", fmt::format(R"({{"books":[
+                {{"bookId":"a","bookInSeries":1,"availableChapters":2}},
+                {{"bookId":"b","bookInSeries":1,"availableChapters":{}}},
+                {{"bookId":"c","bookInSeries":1}}]}})",
+                                                                                                  chapters))});
+        std::vector<std::string> shelf;
+        for (const auto& book : MergeBookListManifestsFromLobbyBundle(package, "en").books)
+            shelf.push_back(book.GetFullId());
+        EXPECT_THAT(shelf, ElementsAre("a1", "c1"));
+        EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr(R"("bookId":"b")")));
+    }
 }
 
 TEST_F(LobbyLibrary, BringsProgressOntoAReleasedChapter) {

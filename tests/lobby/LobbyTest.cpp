@@ -1,5 +1,6 @@
 #include "backend/content/LoadedContentProxies.h"
 #include "backend/remote/RemoteConfigMediator.h"
+#include "backend/remote/RemoteConfigProxy.h"
 #include "driver/Screen.h"
 #include "lobby/LobbyTopics.h"
 #include "lobby/books/FirstLandingBookChoicePanel.h"
@@ -173,6 +174,27 @@ TEST_F(Lobby, ADamagedPlayerRecordCostsNeitherDiamondsNorThePlaceInTheBook) {
         EXPECT_EQ(GetPlayerMonetaryDataProxy(facade)->totalDiamonds(), 900) << tutorial;
         EXPECT_FALSE(Book()->chapterProgress.hasAlreadyStarted) << tutorial;
     }
+}
+
+TEST_F(Lobby, OpensBesideARemoteConfigurationOfManyKeys) {
+    constexpr int Keys = 50'000;
+    std::string live = R"({"remoteConfig": {)";
+    for (int key = Keys; key > 0; --key)
+        live += fmt::format(R"("key_{}": "{}", )", key, key);
+    live += R"("test_ab": "many"}})";
+    options.live = home / "live.json";
+    WriteFileAtomically(options.live, live);
+
+    const auto started = std::chrono::steady_clock::now();
+    OpenLobby();
+    // Only against a hang: a look-up that grew with the configuration never ended here.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+    const auto remote = GetRemoteConfigMediator(facade);
+    EXPECT_EQ(remote->GetAbIntegrationValue(), "many");
+    EXPECT_EQ(remote->GetValueFromRemoteConfig("key_1"), "1");
+    EXPECT_EQ(remote->GetValueFromRemoteConfig(fmt::format("key_{}", Keys)), std::to_string(Keys));
+    const auto config = GetRemoteConfigProxy(facade);
+    EXPECT_EQ(config->keys().size(), Keys + config->defaultValues().size());
 }
 
 TEST_F(Lobby, TheSettingsStayAboveTheMenusAfterOneOfTheirDialogs) {
@@ -378,6 +400,21 @@ TEST_F(Lobby, TheFirstBookPanelStartsTheChosenBookOnce) {
             wait 1)");
     EXPECT_THAT(chosen, ElementsAre("ll1"));
     EXPECT_FALSE(facade.HasMediator(FirstLandingBookChoicePanelMediator::Name));
+}
+
+TEST_F(Lobby, TheChapterLoadingScreenCoversTheBordersOfAWideScreen) {
+    window.Resize(1536, 2048);
+    OpenPreview();
+    // Its packages stay on their way, so that the screen stays.
+    Play("fault stall /public always\ntap UIBookPreviewWindow/playAnewButton\nuntil UIChapterLoadingScreen\nwait 1");
+    window.Draw();
+    // Theme.night, as beside the book's picture; the window's own colour is darker still.
+    for (const Vec2 border : {Vec2{-480, 0}, {480, 600}}) {
+        const Color pixel = window.PixelAt(border);
+        EXPECT_NEAR(pixel.r * 255, 0x0d, 1);
+        EXPECT_NEAR(pixel.g * 255, 0x09, 1);
+        EXPECT_NEAR(pixel.b * 255, 0x22, 1);
+    }
 }
 
 }  // namespace

@@ -101,17 +101,17 @@ TEST_F(DailyQuests, ASwapNeverDrawsATypeThatAnotherSlotHoldsOrAwaits) {
     EXPECT_EQ(Slot(1).state, State::CompletedRewardNotClaimed);
 }
 
-TEST_F(DailyQuests, AQuestOfSeveralEventsShowsHowFarItHasCome) {
+TEST_F(DailyQuests, AQuestOfSeveralEventsKeepsItsCountToItself) {
     EnterLobby();
     Deal({"FinishBook", "ThreePremiumLines", "OpenCloset"});
     for (int event = 0; event < 2; ++event)
         facade.SendNotification(DailyQuestsEventsProgress, "ThreePremiumLines");
     Play(R"(tap UIDailyQuestsButtonPanel/DailyQuestsButton
-            until UIDailyQuestsWindow/quest2/progressText =2/3
-            absent UIDailyQuestsWindow/quest1/progressText
-            legible)");
+            until UIDailyQuestsWindow/quest2/questDescription
+            absent UIDailyQuestsWindow/quest2/progressText
+            expect UIDailyQuestsWindow/quest2/iconInProgress)");
     facade.SendNotification(DailyQuestsEventsProgress, "ThreePremiumLines");
-    Play("absent UIDailyQuestsWindow/quest2/progressText\nexpect UIDailyQuestsWindow/quest2/rewardButton");
+    Play("expect UIDailyQuestsWindow/quest2/rewardButton");
 }
 
 TEST_F(DailyQuests, KeepTheSaveServicesFormAndRecoverFromAStateOfAnotherVersion) {

@@ -66,25 +66,32 @@ TEST_F(RateUs, FeedbackAndAReviewAreThankedFor) {
 
 class RateUsAfterChapterThree : public ChapterTest {
 protected:
-    void FinishChapter(bool hasSeenRateUsWindow) {
-        Begin("prices");
+    /// The third chapter of a book already begun, played to its end after a restart.
+    void FinishChapterThree() {
         BookProgressUtility::SetChapterProgressFor(Book, {{.chapterNumber = 3, .hasAlreadyStarted = true}});
         BookProgressUtility::SetStoryStateFor(Book, std::nullopt, std::nullopt);
         KillAndResume();
-        player().hasSeenRateUsWindow = hasSeenRateUsWindow;
         const auto& quests = Record(DailyQuestsEventsProgress);
         facade.SendNotification(StoryEnded, true);
         EXPECT_THAT(quests, testing::IsSupersetOf({"FinishChapter", "FinishBook"}));
-        Play("until UIGiftBoxPanel\nabsent UIRateUsPanel");
     }
     PlayerPlaythroughProgressVO& player() const { return GetPlayerPlaythroughProgressProxy(facade)->data; }
 };
 
-TEST_F(RateUsAfterChapterThree, IsNotAskedTwice) { FinishChapter(true); }
+TEST_F(RateUsAfterChapterThree, IsNotAskedTwice) {
+    Begin("prices");
+    FinishChapterThree();
+    Play("until UIRateUsPanel/initialLabel\ntap UIRateUsPanel/closeButton\nuntil UIGiftBoxPanel\nabsent UIRateUsPanel");
+    EXPECT_TRUE(player().hasSeenRateUsWindow);
+    FinishChapterThree();
+    Play("until UIGiftBoxPanel\nabsent UIRateUsPanel");
+}
 
 TEST_F(RateUsAfterChapterThree, IsNotAskedOnOtherPlatforms) {
     options.device.platform = RuntimePlatform::IOS;
-    FinishChapter(false);
+    Begin("prices");
+    FinishChapterThree();
+    Play("until UIGiftBoxPanel\nabsent UIRateUsPanel");
     EXPECT_FALSE(player().hasSeenRateUsWindow);
 }
 

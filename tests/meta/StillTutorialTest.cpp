@@ -9,7 +9,9 @@ namespace {
 using StillTutorial = GameOnADisplayTest;
 
 TEST_F(StillTutorial, WhileTheHighlightPulsesTheLobbyIsShownFromTextures) {
-    if (!display.isUp())
+    if (ranElsewhere)
+        return;
+    if (!display->isUp())
         GTEST_SKIP() << "Xvfb did not start";
     options.live = SourceFolder() / "content/live/default.json";
     Launch();

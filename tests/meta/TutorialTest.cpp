@@ -9,6 +9,7 @@
 #include "lobby/books/UILobbyWindow.h"
 #include "meta/tutorial/TutorialProxy.h"
 #include "meta/tutorial/TutorialStepTopics.h"
+#include "meta/tutorial/TutorialUI.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "support/WindowTest.h"
 
@@ -68,6 +69,13 @@ TEST_F(Tutorial, ReportsAStepOnceAndAlwaysSavesTheEndOfABlock) {
     EXPECT_EQ(reported.back(), "lobby-17");
     Start();
     Play("until UITutorial/message Tap the quests");
+}
+
+TEST_F(Tutorial, BringsItsOwnOverlayWhereTheStartUpMadeNone) {
+    Start();
+    Play("until Consent/Accept");
+    facade.RemoveMediator(TutorialUIMediator::Name);
+    Play("tap Consent/Accept\nuntil UIMetaTutorial/message Welcome");
 }
 
 TEST_F(Tutorial, GoesOnWithoutAMissingTarget) {

@@ -4,6 +4,7 @@
 #include "platform/scene/HeadlessWindow.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Widgets.h"
+#include "support/OwnProcess.h"
 #include "support/VirtualDisplay.h"
 
 namespace moonvale::test {
@@ -89,6 +90,8 @@ ShownText ShowAText(HeadlessWindow::Output output) {
 }
 
 TEST(PictureTexture, OnTheDisplayThePictureLivesOnlyAsItsTexture) {
+    if (RanInAProcessOfItsOwn())
+        return;
     const VirtualDisplay display;
     if (!display.isUp())
         GTEST_SKIP() << "Xvfb did not start";
@@ -105,6 +108,8 @@ TEST(PictureTexture, InSoftwareTheTextureIsTheDecodedPicture) {
 }
 
 TEST(PictureTexture, OnTheDisplayATextLivesOnlyAsItsTexture) {
+    if (RanInAProcessOfItsOwn())
+        return;
     const VirtualDisplay display;
     if (!display.isUp())
         GTEST_SKIP() << "Xvfb did not start";

@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/StillLayers.h"
 #include "platform/scene/items/Shapes.h"
+#include "support/OwnProcess.h"
 #include "support/VirtualDisplay.h"
 
 namespace moonvale::test {
@@ -79,6 +80,8 @@ struct Stage {
 };
 
 TEST(StillLayers, OnTheDisplayTheStillPartsAreDrawnOnceWhileTheDialRuns) {
+    if (RanInAProcessOfItsOwn())
+        return;
     const VirtualDisplay display;
     if (!display.isUp())
         GTEST_SKIP() << "Xvfb did not start";

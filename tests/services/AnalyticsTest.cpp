@@ -2,6 +2,7 @@
 
 #include "backend/content/LoadedContentProxies.h"
 #include "backend/remote/ABTests.h"
+#include "platform/device/Device.h"
 #include "services/analytics/AnalyticsMediator.h"
 #include "shop/catalogue/PurchaseExecutor.h"
 #include "shop/catalogue/StoreCatalogue.h"
@@ -136,6 +137,8 @@ TEST_F(Analytics, EveryNotificationBecomesItsEvents) {
         {Send(AchievementsWindowOpen, "lobby"), {"achievement_window_open bs 252 source=lobby"}},
         {Send(AchievementComplete, {"t", 1, "hs1", 2, "x"}),
          {"achievement_complete bs 252 type=t level=1 id=x" + book}},
+        {Send(AchievementComplete, {"t", 1, std::nullopt, std::nullopt, "x"}),
+         {"achievement_complete bs 252 type=t level=1 id=x book_Name=null chapter_Number=null"}},
         {Send(AchievementRewardGain, {"t", 1, "x", true, 4}),
          {"achievement_rewards_gain bs 252 type=t level=1 id=x reward=4 adv=True"}},
         {Send(DailyQuestsWindowOpen), {"dailyquest_window_open bs 252"}},
@@ -237,6 +240,29 @@ TEST_F(Analytics, AFirstLaunchReportsUntilTheFirstChapterHasLoaded) {
     EXPECT_THAT(events, Contains(HasSubstr("errorsCount=0 services=True lobby=True reinstall=False")));
     Play("wait 30");
     EXPECT_THAT(TakeEvents(), Not(Contains(StartsWith("first_launch"))));
+}
+
+TEST_F(Analytics, NameTheSystemsLanguageAndTheVersionThatTheGameShows) {
+    for (const auto& [system, name] : {std::pair{"C", "English"}, {"de-AT", "German"}, {"ar", "Arabic"}}) {
+        SCOPED_TRACE(system);
+        options.device.language = system;
+        Launch();
+        Play("until Consent/Accept\nwait 1");
+        int languages = 0;
+        bool initial = false;
+        for (const auto& line : TakeLines()) {
+            const Json& parameters = line["parameters"];
+            if (parameters.contains("language")) {
+                EXPECT_EQ(parameters["language"], name) << line["event"];
+                ++languages;
+            }
+            if (parameters.contains("version"))
+                EXPECT_EQ(parameters["version"], Device::applicationVersion()) << line["event"];
+            initial |= line["event"] == "initial_event";
+        }
+        EXPECT_GT(languages, 0);
+        EXPECT_TRUE(initial);
+    }
 }
 
 TEST_F(Analytics, ASessionEndsAfterMoreThanFiveMinutesAway) {

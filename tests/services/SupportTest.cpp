@@ -1,5 +1,6 @@
 #include "frame/persistence/FileHandling.h"
 #include "platform/device/Files.h"
+#include "services/support/SendSupportEmailCommand.h"
 #include "story/economy/PlayerMonetaryDataProxy.h"
 #include "story/economy/PlayerPlaythroughProgressProxy.h"
 #include "support/WindowTest.h"
@@ -33,6 +34,7 @@ TEST_F(Support, TheQuestionnaireOpensAnEscapedMail) {
     const auto listening = Device::urlOpened().Connect([&](const std::string& opened) { url = opened; });
     options.live.clear();
     Launch();
+    const auto& sent = Record(SendSupportEmail);
     Play(R"(server down
             until UIConnectionErrorWindow
             tap UIConnectionErrorWindow/contactSupport
@@ -45,6 +47,8 @@ TEST_F(Support, TheQuestionnaireOpensAnEscapedMail) {
             tap UISupportMessageSentWindow/ok
             gone UISupportMessageSentWindow
             expect UIConnectionErrorWindow)");
+    ASSERT_EQ(sent.size(), 1u) << "the questionnaire hands its text to the mail command";
+    EXPECT_THAT(sent[0].value_or(""), HasSubstr("(*) When a chapter"));
     EXPECT_THAT(url, MatchesRegex("mailto:\\?subject=Moonvale%20support&body=[A-Za-z0-9%._~-]+"));
     EXPECT_THAT(
         url, AllOf(HasSubstr("%28%20%20%29%20When%20the%20game%20starts%0A%28%2A%29%20When%20a%20chapter"),
@@ -183,16 +187,34 @@ TEST_F(Support, ACodeIsReadAsTheServiceKnowsItAndGrantsOnlyWhatIsSound) {
     EXPECT_EQ(diamonds(), before + 5);
 }
 
+TEST_F(Support, ACodeMatchesInEveryScriptsLetterCaseAndWithoutDirectionControls) {
+    options.live = home / "live.json";
+    WriteFileAtomically(options.live, R"({"promoCodes": {"Über": {"diamonds": 1}, "ÇAY": {"diamonds": 2},
+                                                         "мир": {"diamonds": 4}}})");
+    OpenFromSettings("supportCodeButton");
+    const int before = diamonds();
+    for (const char* typed : {"üBER", "ça\u202Ey", "\u2067МИР"}) {
+        SCOPED_TRACE(typed);
+        Play(std::string("tap UISupportCode/inputField\ntype ") + typed);
+        Confirm("accepted");
+        Play("back\ngone UISupportCode\ntap UISettings/supportCodeButton\nuntil UISupportCode/inputField");
+    }
+    EXPECT_EQ(diamonds(), before + 7);
+}
+
 TEST_F(Support, AfterTheResetTheNextStartIsAFirstStart) {
     OpenFromSettings("privacyButton");
     const std::string deviceId = Device::uniqueIdentifier();
     ASSERT_TRUE(std::filesystem::exists(home / "preferences.ini"));
+    ASSERT_TRUE(std::filesystem::exists(home / "logs/analytics.jsonl"));
     Play(R"(tap UIPrivacy/reset
             tap UICustomMessagePanel/positiveButton
             until UICustomMessagePanel/positiveButton
             tap UICustomMessagePanel/positiveButton
             closed)");
     EXPECT_FALSE(std::filesystem::exists(home / "preferences.ini"));
+    // The logs name the device too.
+    EXPECT_FALSE(std::filesystem::exists(home / "logs"));
 
     Launch();
     Play("until Consent/Accept");

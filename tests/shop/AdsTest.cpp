@@ -1,3 +1,4 @@
+#include "frame/common/Amounts.h"
 #include "platform/sdk/LocalAdSdks.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "shop/ShopTest.h"
@@ -59,7 +60,7 @@ TEST_F(Ads, AnInterstitialThatIsLateOrFailsIsNotShownAndPausesNothing) {
     ASSERT_TRUE(GetInterstitialAdsProxy(facade)->IsReady());
 
     Play("ads failing");
-    facade.SendNotification(ShowInterstitialAd, {"lobby", GameState::Chapter});
+    facade.SendNotification(ShowInterstitialAd, {"lobby", std::string(GameState::Chapter)});
     Play("wait 0.5\nabsent AdPlaceholder");
     EXPECT_THAT(TakeLog(LogLevel::Warning), Contains(HasSubstr("Interstitial ad showing failed. Error 1:")));
     EXPECT_EQ(FrameLoop::timeScale(), 1);
@@ -78,6 +79,12 @@ TEST_F(Ads, TheOfferwallReconnectsAndPaysEachUnitOnce) {
     Preferences::SetInt(LocalOfferwallSdk::BalanceKey, 7);
     Play("offerwall late\nfocus on\nfocus on\nuntil UIRewardAnimation/rewardAmount +7\nwait 30");
     EXPECT_EQ(wallet().freeDiamonds(), 112);
+
+    // A balance larger than the wall can earn is left on the service.
+    Preferences::SetInt(LocalOfferwallSdk::BalanceKey, Amounts::MostDiamonds + 1);
+    Play("focus on\nwait 30\nlogged more than it can earn");
+    EXPECT_EQ(wallet().freeDiamonds(), 112);
+    EXPECT_EQ(Preferences::GetInt(LocalOfferwallSdk::BalanceKey), Amounts::MostDiamonds + 1);
 }
 
 TEST_F(Ads, TheOfferwallCreditsWhatWasSpentWhileItsAnswersCross) {

@@ -83,6 +83,13 @@ TEST_F(Catalogue, WhatTheStoreDoesNotOfferCannotBeChosen) {
     EXPECT_THAT(wallet().data.purchaseHistory, IsEmpty());
 }
 
+TEST_F(Catalogue, AShelfThatFitsTheScreenStaysWhereItIsAndARowEndsAtTheMargin) {
+    OpenLobby();
+    // Dragged, the keys would move by a spacing and the large pack's right end no longer reach x 712.
+    Play("wallet 0 0\ntap UITopMenu/shopButton\nwait 0.5\ndrag 400 1000 200 1000\nwait 2\ntap 712 1000\nwait 0.5");
+    EXPECT_EQ(wallet().keys(), 150);
+}
+
 TEST_F(Catalogue, APurchaseThatTheDiskCannotHoldIsNeitherShownNorGiven) {
     OpenLobby();
     Play("server down\ntap UITopMenu/shopButton\nwait 0.5");

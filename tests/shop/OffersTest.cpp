@@ -1,6 +1,9 @@
 #include "services/analytics/AnalyticsTopics.h"
+#include "services/support/SupportCodeHelper.h"
 #include "shop/ShopTest.h"
+#include "shop/ads/AdsWindow.h"
 #include "shop/ads/InterstitialAdsProxy.h"
+#include "shop/offers/GlimmerfenPromo.h"
 #include "shop/offers/MultiOfferProxy.h"
 #include "shop/offers/SaleHelperProxy.h"
 #include "shop/offers/SaleWindows.h"
@@ -33,7 +36,49 @@ Json Banks(int totalSize, std::vector<int> rewards = {1, 2}) {
                                            .rewardNewBookOpened = 10}}});
 }
 
+/// Reads every number of a record that comes from outside with each kind of value, in an otherwise sound record.
+template <class T>
+void ExpectEveryAmountBounded() {
+    const Json sound = ToJson(T{});
+    ForEachField<T>([&]<class Field, class Owner>(std::string_view key, Field Owner::*, const FieldMarks& marks) {
+        using Number = typename json_detail::Innermost<Field>::type;
+        if constexpr (std::is_arithmetic_v<Number> && !std::same_as<Number, bool>) {
+            const std::string where = boost::core::demangle(typeid(T).name()) + "." + std::string(key);
+            ASSERT_GE(marks.most, 0) << where << " has no bound";
+            constexpr bool isList = !std::is_arithmetic_v<Field> && !json_detail::Optional<Field>;
+            const bool isWhole = std::is_integral_v<Number>;
+            const auto most = static_cast<std::int64_t>(marks.most);
+            for (const auto& [value, isRead] : {std::pair{Json(-1), false},
+                                                {Json(0), true},
+                                                {Json(most), true},
+                                                {Json(most + 1), false},
+                                                {Json(9'900'000'000'000'000'000U), false},
+                                                {Json(marks.most / 4 + 0.25), !isWhole},
+                                                {Json("5"), false},
+                                                {Json::object(), false}}) {
+                Json read = sound;
+                read[std::string(key)] = isList ? Json::array({value}) : value;
+                bool isAccepted = true;
+                try {
+                    FromJson<T>(read);
+                } catch (const JsonShapeError&) {
+                    isAccepted = false;
+                }
+                EXPECT_EQ(isAccepted, isRead) << where << " = " << DumpJson(read[std::string(key)]);
+            }
+        }
+    });
+}
+
 }  // namespace
+
+TEST(OutsideAmounts, AreWholeNotNegativeAndWithinTheirCapOrTheRecordIsRefused) {
+    ExpectEveryAmountBounded<PiggyBankConfigVO>();
+    ExpectEveryAmountBounded<DailyAdsConfig>();
+    ExpectEveryAmountBounded<StarterPackConfig>();
+    ExpectEveryAmountBounded<GlimmerfenPromoConfigVO>();
+    ExpectEveryAmountBounded<SupportCodePayloadVO>();
+}
 
 TEST_F(Offers, UnusableBroadcastsAreLoggedAndSkippedAndTheGameStarts) {
     const std::map<std::string, Json> absurd{
@@ -96,6 +141,32 @@ TEST_F(Offers, ThePiggyBankFillsToItsBrimAndPaysItsCheckpointsInOrder) {
     EXPECT_FALSE(GetPiggyBankProxy(facade)->IsActive());
 }
 
+TEST_F(Offers, NoRewardFromOutsideLowersTheWallet) {
+    for (const Json& reward : {Json(-70), Json(2.5), Json("3"), Json(9'900'000'000'000'000'000U)}) {
+        SCOPED_TRACE(DumpJson(reward));
+        Json banks = Banks(300);
+        banks["paymentGroups"][1]["checkpointRewards"] = {reward, 3};
+        OpenLobby(Live({Broadcast("piggy_bank", banks)}, {{"daily_ads_config", {{"rewardDiamonds", reward}}}}));
+        const auto bank = GetPiggyBankProxy(facade);
+        EXPECT_FALSE(bank->PiggyBankWasActivated("one"));
+        const int diamonds = wallet().totalDiamonds();
+        bank->AddDiamonds(150);
+        bank->ClaimAvailableCheckpointReward();
+        EXPECT_EQ(wallet().totalDiamonds(), diamonds);
+
+        // The daily video keeps its default reward.
+        Play(R"(tap UIAdsButtonPanel/button
+                until UIAds/rewardText +4
+                tap UIAds/watchVideoButton
+                until AdPlaceholder/finish
+                tap AdPlaceholder/finish
+                gone UIRewardAnimation)");
+        EXPECT_EQ(wallet().totalDiamonds() - diamonds, AdsWindowMediator::DefaultAdsConfig.rewardDiamonds);
+        EXPECT_THAT(TakeLog(LogLevel::Error), AllOf(Contains(HasSubstr("Cannot parse broadcast payload")),
+                                                    Contains(HasSubstr("for key 'daily_ads_config'"))));
+    }
+}
+
 TEST_F(Offers, ThePiggyBanksDaysAreLowerCasedExceptWhereNounsKeepTheirCapital) {
     for (const auto& [language, days] : {std::pair{"en", "5 days"}, {"de", "5 Tage"}}) {
         options.device.language = language;
@@ -127,6 +198,14 @@ TEST_F(Offers, TheSaleButtonOpensThePanelAndLeavesWithTheSale) {
     Play(
         "until UISaleButtonPanel/timerText 00:00:\ntap UISaleButtonPanel/button\nuntil UISaleWelcomeOfferPanel\n"
         "gone UISaleButtonPanel");
+}
+
+TEST_F(Offers, TheSalePanelCountsItsPacksInThePlayersLanguage) {
+    for (const auto& [language, sold] : {std::pair{"en", "sold so far"}, {"de", "schon verkauft"}}) {
+        options.device.language = language;
+        OpenLobby(Live({Broadcast("Sale3x", {{"startTime", "2026-03-02"}, {"endTime", "2026-03-03"}})}));
+        Play(std::string("until UISaleWelcomeOfferPanel/smallPack/packsSoldText ") + sold);
+    }
 }
 
 }  // namespace moonvale::test

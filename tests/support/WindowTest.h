@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "driver/Driver.h"
 #include "support/FrameTest.h"
+#include "support/OwnProcess.h"
 #include "support/VirtualDisplay.h"
 
 namespace moonvale::test {
@@ -43,13 +44,20 @@ protected:
 
 /// Its display is up before the game's window opens on it.
 struct OnADisplay {
-    VirtualDisplay display;
+    OnADisplay() {
+        if (!ranElsewhere)
+            display.emplace();
+    }
+
+    /// Where the test ran in a process of its own, this one opens no display and the test's body returns at once.
+    const bool ranElsewhere = RanInAProcessOfItsOwn();
+    std::optional<VirtualDisplay> display;
 };
 
 /// The whole game in a window on a display of the test's own, drawn by OpenGL as a player's window is.
 class GameOnADisplayTest : protected OnADisplay, public GameTest {
 protected:
-    GameOnADisplayTest() : GameTest(HeadlessWindow::Output::Display) {}
+    GameOnADisplayTest() : GameTest(ranElsewhere ? HeadlessWindow::Output::Picture : HeadlessWindow::Output::Display) {}
 };
 
 }  // namespace moonvale::test

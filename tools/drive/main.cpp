@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
     using namespace moonvale;
     try {
         const auto options = LaunchOptions::Parse({argv, argv + argc}, true);
+        if (options.isOnDisplay)
+            Application::PrepareWindow(options);
         HeadlessWindow window(options.width, options.height,
                               options.isOnDisplay ? HeadlessWindow::Output::Display : HeadlessWindow::Output::Picture);
         Driver driver(window);

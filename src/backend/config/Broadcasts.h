@@ -30,15 +30,15 @@ struct KelDtoBroadcast {
         try {
             result = payload.empty() ? std::nullopt : FromJsonText<std::optional<T>>(payload);
             return true;
-        } catch (const JsonError&) {
-            LogUnparsablePayload();
+        } catch (const JsonError& failure) {
+            LogUnparsablePayload(failure);
             result.reset();
             return false;
         }
     }
 
 private:
-    void LogUnparsablePayload() const;
+    void LogUnparsablePayload(const JsonError& failure) const;
 };
 BOOST_DESCRIBE_STRUCT(KelDtoBroadcast, (), (type, id, payload, startDate, finishDate))
 

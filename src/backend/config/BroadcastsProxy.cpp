@@ -13,7 +13,9 @@ std::string KelDtoBroadcast::ToString() const {
                        startDate.empty() ? "-" : startDate, finishDate.empty() ? "-" : finishDate, payload);
 }
 
-void KelDtoBroadcast::LogUnparsablePayload() const { Tolva::LogError("Cannot parse broadcast payload: " + payload); }
+void KelDtoBroadcast::LogUnparsablePayload(const JsonError& failure) const {
+    Tolva::LogError(fmt::format("Cannot parse broadcast payload: {}\n{}", payload, failure.what()));
+}
 
 Task<> BroadcastsProxy::Initialize() {
     if (initialized_.task().done())

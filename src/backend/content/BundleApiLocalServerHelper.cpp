@@ -42,7 +42,7 @@ OrderedMap<std::string> BundleApiLocalServerHelper::ParseHashMap(std::string_vie
             continue;
         const std::vector<std::string> parts = Split(Trim(line), ":");
         if (parts.size() != 2 || !IsPackageName(parts[0]) || !IsPackageHash(parts[1]))
-            Tolva::LogError("Incorrect line: " + line);
+            Tolva::LogWarning("Incorrect line: " + line);
         else if (!hashes.emplace(parts[0], std::string(parts[1])).second)
             repeated.insert(parts[0]);
     }

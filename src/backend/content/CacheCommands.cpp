@@ -37,7 +37,7 @@ Task<> DeleteLocalizedBundlesFromCacheCommand::DeleteLocalizedBooksDataIfExists(
         lists.push_back(*exclusive);
 
     for (const std::string& list : lists)
-        for (const LocalizedBookManifest& book : FromJsonText<BookListManifest>(bookList->LoadText(list)).books)
+        for (const LocalizedBookManifest& book : ReadBookList(bookList->LoadText(list)).books)
             PackageCache().ClearAllCachedVersions(PackageNames::LocalizedStem(book, language));
     bookList->Unload();
 }

@@ -86,7 +86,8 @@ Task<> LoadChapterContentsCommand::Load() {
 void LoadChapterContentsCommand::CancelOtherCovers(const ChapterManifest& chapter, const std::string& language) {
     const auto packages = GetRuntimeAssetManagementHelperProxy(facade);
     for (const LobbyBook& book : GetLoadedLobbyBooksProxy(facade)->books()) {
-        if (book->fullId() != chapter.GetFullId())
+        const auto& manifest = book->bookManifest;
+        if (manifest.bookId != chapter.bookId || manifest.bookInSeries != chapter.bookInSeries)
             packages->CancelBundleLoading(PackageNames::LobbyCovers(book->bookManifest, language));
     }
 }

@@ -1,9 +1,30 @@
 #include "backend/content/Manifests.h"
 
+#include <fmt/format.h>
+
 #include "frame/common/StringExtensions.h"
+#include "frame/common/Tolva.h"
 #include "platform/json/Json.h"
 
 namespace moonvale {
+
+BookListManifest ReadBookList(std::string_view text) {
+    const Json json = ParseJson(text);
+    if (!json.is_null() && !json.is_object())
+        json_detail::Mismatch(json, "an object");
+    BookListManifest list;
+    ReadJson(json_detail::Member(json, "bookListGroups"), list.bookListGroups);
+    const auto books = FromJson<std::vector<Json>>(json_detail::Member(json, "books"));
+    for (const Json& book : books) {
+        try {
+            list.books.push_back(FromJson<LocalizedBookManifest>(book));
+        } catch (const JsonShapeError& failure) {
+            Tolva::LogError(
+                fmt::format("A book of the list is left out: {}\n{}", DumpJson(book).substr(0, 200), failure.what()));
+        }
+    }
+    return list;
+}
 
 std::string_view CallCaptions::At(float seconds) const {
     std::string_view said;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "frame/common/Version.h"
+#include "platform/json/Record.h"
 
 // The JSON texts inside the packages. Read them with `FromJsonText`.
 namespace moonvale {
@@ -30,19 +32,25 @@ struct LocalizedBookManifest {
     /// The first element is the book's place in the lobby.
     std::vector<int> orderInGroups;
 
-    /// The key of everything that is kept for a book, such as "hs1".
+    /// The key of everything that is kept for a book, such as "hs1". Made afresh on each call rather than kept: a
+    /// manifest read again over an old one must not go on answering for the old book.
     std::string GetFullId() const { return bookId + std::to_string(bookInSeries); }
     std::string ToString() const { return bookId + " " + lobbyBookName; }
 };
-BOOST_DESCRIBE_STRUCT(LocalizedBookManifest, (),
-                      (bookId, bookInSeries, lobbyBookName, previewBookName, availableChapters, isFullyReleased,
-                       updateDay, isNew, nextBookInSeries, belongsToGroups, orderInGroups))
+MOONVALE_RECORD(LocalizedBookManifest, bookId, bookInSeries, lobbyBookName, previewBookName,
+                (availableChapters, AmountUpTo(std::numeric_limits<int>::max())), isFullyReleased, updateDay, isNew,
+                nextBookInSeries, belongsToGroups, orderInGroups)
 
 struct BookListManifest {
     std::vector<LocalizedBookManifest> books;
     std::vector<std::string> bookListGroups;
 };
 BOOST_DESCRIBE_STRUCT(BookListManifest, (), (books, bookListGroups))
+
+/// Reads a book list. A book that cannot be read, such as one whose count of chapters is no sound whole number, is left
+/// out with an error in the log, so that it keeps no other book from the shelf. Throws `JsonError` when the list
+/// itself cannot be read.
+BookListManifest ReadBookList(std::string_view text);
 
 struct AudioCall {
     /// The last part of the call's package name, and the name of its clip.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/common/Amounts.h"
 #include "platform/json/Record.h"
 
 namespace moonvale {
@@ -30,11 +31,17 @@ struct PiggyBankConfigVO {
     int rewardExclusiveBookPurchased = 0;
     int rewardNewCollectibleCard = 0;
 };
-BOOST_DESCRIBE_STRUCT(PiggyBankConfigVO, (),
-                      (paymentGroups, totalSize, totalDays, checkpoints, checkpointRewards, defaultPurchaseSku,
-                       rewardFreeChoice, rewardPaidChoice, rewardPaidOutfit, rewardPaidHaircut, rewardDaily,
-                       rewardAchievements, rewardChapterFinished, rewardBookFinished, rewardNewBookOpened,
-                       rewardExclusiveBookPurchased, rewardNewCollectibleCard))
+MOONVALE_RECORD(
+    PiggyBankConfigVO, (paymentGroups, AmountUpTo(Amounts::MostCount)), (totalSize, AmountUpTo(Amounts::MostDiamonds)),
+    (totalDays, AmountUpTo(Amounts::MostDays)), (checkpoints, AmountUpTo(Amounts::MostDiamonds)),
+    (checkpointRewards, AmountUpTo(Amounts::MostDiamonds)), defaultPurchaseSku,
+    (rewardFreeChoice, AmountUpTo(Amounts::MostDiamonds)), (rewardPaidChoice, AmountUpTo(Amounts::MostDiamonds)),
+    (rewardPaidOutfit, AmountUpTo(Amounts::MostDiamonds)), (rewardPaidHaircut, AmountUpTo(Amounts::MostDiamonds)),
+    (rewardDaily, AmountUpTo(Amounts::MostDiamonds)), (rewardAchievements, AmountUpTo(Amounts::MostDiamonds)),
+    (rewardChapterFinished, AmountUpTo(Amounts::MostDiamonds)), (rewardBookFinished, AmountUpTo(Amounts::MostDiamonds)),
+    (rewardNewBookOpened, AmountUpTo(Amounts::MostDiamonds)),
+    (rewardExclusiveBookPurchased, AmountUpTo(Amounts::MostDiamonds)),
+    (rewardNewCollectibleCard, AmountUpTo(Amounts::MostDiamonds)))
 
 /// The payload of a "piggy_bank" broadcast, and the value of the remote key of that name.
 struct PiggyBankPaymentGroups {

@@ -91,7 +91,7 @@ Task<std::string> RemoteConfigMediator::GetID() {
 
 void RemoteConfigMediator::SendInitialAnalyticsEvent() const {
     CirraneAnalytics::LogEvent("initial_event",
-                               {{"version", ServicesSdkVersion}, {"platform", Device::platformName()}});
+                               {{"version", Device::applicationVersion()}, {"platform", Device::platformName()}});
 }
 
 }  // namespace moonvale

@@ -14,7 +14,6 @@ class EnvironmentProxy;
 class RemoteConfigMediator : public Mediator {
 public:
     static constexpr std::string_view Name = "RemoteConfigMediator";
-    static constexpr const char* ServicesSdkVersion = "7.1.0";
     static constexpr int HoursForUpdateCacheValues = 2;
 
     explicit RemoteConfigMediator(Facade& facade);

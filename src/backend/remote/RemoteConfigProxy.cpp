@@ -34,8 +34,8 @@ const IRemoteConfig::Values& RemoteConfigProxy::defaultValues() const {
 Task<bool> RemoteConfigProxy::ActivateFetchedAsync() { co_return service_.ActivateFetched(); }
 
 Task<> RemoteConfigProxy::SetDefaultsAsync(Values defaultValues) {
+    co_await service_.LoadAsync();
     service_.SetDefaults(std::move(defaultValues));
-    co_return;
 }
 
 }  // namespace moonvale

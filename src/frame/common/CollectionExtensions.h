@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <ranges>
 #include <string>
@@ -18,6 +19,13 @@ bool Contains(const std::ranges::range auto& list, const auto& element) {
 
 bool ContainsIgnoreCase(const std::ranges::range auto& list, std::string_view element) {
     return std::ranges::any_of(list, [&](std::string_view entry) { return EqualsIgnoreCase(entry, element); });
+}
+
+/// A fixed table of texts, such as language codes, is looked up without regard to case.
+template <class Text, std::size_t Size, class Element>
+    requires std::convertible_to<const Text&, std::string_view> && std::convertible_to<const Element&, std::string_view>
+bool Contains(const std::array<Text, Size>& list, const Element& element) {
+    return ContainsIgnoreCase(list, element);
 }
 
 /// Whether the element was added.

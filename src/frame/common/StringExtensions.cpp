@@ -4,8 +4,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/text/Markup.h"
+
 namespace moonvale {
 namespace {
+
+bool IsAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char byte) { return (byte & 0x80) == 0; });
+}
 
 char LowerLetter(char letter) {
     return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
@@ -26,12 +32,16 @@ std::optional<Number> ParseNumber(std::string_view text) {
 }  // namespace
 
 std::string ToLower(std::string_view text) {
+    if (!IsAscii(text))
+        return ToLowerInAnyScript(text);
     std::string lower(text);
     std::ranges::transform(lower, lower.begin(), LowerLetter);
     return lower;
 }
 
 bool EqualsIgnoreCase(std::string_view left, std::string_view right) {
+    if (!IsAscii(left) || !IsAscii(right))
+        return ToLower(left) == ToLower(right);
     return std::ranges::equal(left, right, {}, LowerLetter, LowerLetter);
 }
 
@@ -48,6 +58,24 @@ std::string_view FirstCharacters(std::string_view text, size_t count) {
 
 std::string_view SkipCharacters(std::string_view text, size_t count) {
     return text.substr(FirstCharacters(text, count).size());
+}
+
+std::string WithoutDirectionControls(std::string_view text) {
+    static constexpr std::string_view Controls[] = {"\u061C", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C",
+                                                    "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069"};
+    std::string kept;
+    kept.reserve(text.size());
+    while (!text.empty()) {
+        const auto control =
+            std::ranges::find_if(Controls, [&text](std::string_view mark) { return text.starts_with(mark); });
+        if (control != std::end(Controls)) {
+            text.remove_prefix(control->size());
+        } else {
+            kept += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return kept;
 }
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {

@@ -7,7 +7,8 @@
 
 namespace moonvale {
 
-/// Case is folded for ASCII letters only, which is what ids and commands are made of.
+/// Lower case by rules that do not depend on the language, for letters of any script: an author may name an item
+/// "Ärmel" in one line and "ärmel" in another.
 std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view left, std::string_view right);
 
@@ -18,6 +19,9 @@ std::string_view SkipCharacters(std::string_view text, size_t count);
 /// Empty parts stay in the list.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+/// The text without the marks, embeddings, overrides and isolates that set the direction of what follows them, so that
+/// what a player typed cannot turn the text it is shown in around.
+std::string WithoutDirectionControls(std::string_view text);
 
 /// A number with an optional sign and surrounding white space, and nothing else.
 std::optional<int> ParseInt(std::string_view text);

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "frame/common/Tolva.h"
 #include "frame/hub/Proxy.h"
 
 namespace moonvale {
 
-enum class GameState { Loading, Lobby, Chapter };
+/// The three states, as the text that the proxy holds.
+struct GameState {
+    static constexpr std::string_view Loading = "Loading";
+    static constexpr std::string_view Lobby = "Lobby";
+    static constexpr std::string_view Chapter = "Chapter";
+};
 
 inline constexpr Topic<> GameStateChanged{"GameStateChanged"};
 
@@ -15,18 +21,27 @@ public:
 
     explicit CurrentGameStateProxy(Facade& facade) : Proxy(facade, Name) {}
 
-    GameState state() const { return state_; }
-    void SetState(GameState newState) {
-        if (std::exchange(state_, newState) != newState)
+    std::string_view state() const { return state_; }
+    void SetState(std::string_view newState) {
+        if (state_ != newState) {
+            state_ = newState;
             SendNotification(GameStateChanged);
+        }
     }
 
     std::string_view GetAnalyticsState() const {
-        return state_ == GameState::Loading ? "loading" : state_ == GameState::Lobby ? "lobby" : "story";
+        if (state_ == GameState::Loading)
+            return "loading";
+        if (state_ == GameState::Lobby)
+            return "lobby";
+        if (state_ == GameState::Chapter)
+            return "story";
+        Tolva::LogError("Game state not determined");
+        return {};
     }
 
 private:
-    GameState state_ = GameState::Loading;
+    std::string state_{GameState::Loading};
 };
 inline constexpr Accessor<CurrentGameStateProxy> GetCurrentGameStateProxy;
 

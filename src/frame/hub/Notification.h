@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,9 @@
 #include <typeinfo>
 
 namespace moonvale {
+
+template <class T>
+concept IsOptional = std::same_as<T, std::optional<typename T::value_type>>;
 
 /// A notification's name with the type of its body, declared once beside whatever owns it:
 /// `inline constexpr Topic<bool> OnApplicationFocusChanged{"OnApplicationFocusChanged"};`
@@ -24,7 +28,7 @@ public:
 
     template <class Body>
     Notification(Topic<Body> topic, const std::type_identity_t<Body>& body, std::string_view type = {})
-        : name_(topic.name), type_(type), body_(&body), bodyType_(&typeid(Body)) {}
+        : name_(topic.name), type_(type), body_(&body), bodyType_(&typeid(Body)), bodyText_(&TextOf<Body>) {}
 
     std::string_view name() const { return name_; }
     /// A second argument that a few notifications carry; empty otherwise.
@@ -38,15 +42,38 @@ public:
         return *static_cast<const Body*>(body_);
     }
 
+    /// For diagnostics: the name, the body's text and the type.
     std::string ToString() const;
 
 private:
     [[noreturn]] void ThrowWrongBody(const std::type_info& wanted) const;
+    static std::string TypeName(const std::type_info& type);
+
+    /// A body's text: its own `ToString()`, the text itself, a number, or else the name of its type.
+    template <class Body>
+    static std::string TextOf(const void* body) {
+        const auto& value = *static_cast<const Body*>(body);
+        if constexpr (IsOptional<Body>)
+            return value ? TextOf<typename Body::value_type>(&*value) : "null";
+        else if constexpr (requires {
+                               { value.ToString() } -> std::convertible_to<std::string>;
+                           })
+            return value.ToString();
+        else if constexpr (std::is_convertible_v<const Body&, std::string_view>)
+            return std::string(std::string_view(value));
+        else if constexpr (std::same_as<Body, bool>)
+            return value ? "True" : "False";
+        else if constexpr (std::is_arithmetic_v<Body>)
+            return std::to_string(value);
+        else
+            return TypeName(typeid(Body));
+    }
 
     std::string_view name_;
     std::string_view type_;
     const void* body_ = nullptr;
     const std::type_info* bodyType_ = &typeid(void);
+    std::string (*bodyText_)(const void*) = nullptr;
 };
 
 /// The typed ways of sending, shared by the hub and by everything registered with it.

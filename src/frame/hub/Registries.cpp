@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/common/DictionaryExtensions.h"
 #include "frame/common/Tolva.h"
 #include "frame/hub/Command.h"
 #include "frame/hub/Mediator.h"
@@ -20,11 +21,9 @@ std::shared_ptr<T> Find(const NameMap<std::shared_ptr<T>>& map, std::string_view
 /// The object lives on until the frame ends, since it may be the one that asked to be removed.
 template <class T>
 std::shared_ptr<T> Take(NameMap<std::shared_ptr<T>>& map, std::string_view name) {
-    auto taken = Find(map, name);
-    if (taken) {
-        map.erase(map.find(name));
+    std::shared_ptr<T> taken;
+    if (DictionaryExtensions::TryRemove(map, name, taken))
         FrameLoop::AtEndOfFrame([taken] {});
-    }
     return taken;
 }
 
@@ -88,7 +87,7 @@ size_t View::observerCount() const {
 }
 
 void View::RegisterMediator(std::shared_ptr<Mediator> mediator) {
-    if (!mediatorMap_.emplace(mediator->mediatorName(), mediator).second)
+    if (!DictionaryExtensions::TryAdd(mediatorMap_, mediator->mediatorName(), mediator))
         return Tolva::LogError("View already contains mediator: " + mediator->mediatorName());
     mediator->InitializeNotifier();
     for (const auto name : mediator->ListNotificationInterests())

@@ -15,10 +15,13 @@ public:
             AddCopy();
     }
 
-    /// Activates and returns the oldest free copy.
+    /// The oldest free copy, still inactive until the caller activates it; asked again before that, the same one.
+    /// When every copy is in use, a new one, already active.
     T& GetFirstAvailable() {
         const auto free = std::ranges::find_if(copies_, [](const auto& copy) { return !copy->node.active(); });
-        T& copy = free == copies_.end() ? AddCopy() : **free;
+        if (free != copies_.end())
+            return **free;
+        T& copy = AddCopy();
         copy.node.SetActive(true);
         return copy;
     }

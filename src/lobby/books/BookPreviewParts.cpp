@@ -6,6 +6,7 @@
 namespace moonvale {
 namespace {
 
+/// A book that has no record of bought content yet still shows the key: opening its chapter costs one all the same.
 bool IsChapterNeedsToBeBought(const LobbyBookDataVO& book) {
     const int chapter = book.chapterProgress.chapterNumber;
     const auto premium = BookProgressUtility::GetPremiumContentDataFor(book.fullId());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/windows/loading/CommonLoadingWindowMediator.h"
+#include "frame/windows/widgets/BorderCover.h"
 #include "lobby/books/LobbyBookProxies.h"
 
 namespace moonvale {
@@ -12,6 +13,7 @@ public:
     const Text bookName = Find<Text>("bookName");
     const Image cover = Find<Image>("cover");
     LoadingSpinner& spinner = Add<LoadingSpinner>(Find("spinner"));
+    BorderCover& borderCover = Add<BorderCover>(Find("shade"));
 };
 
 /// Shows a book's name and picture while one of its chapters loads.

@@ -45,9 +45,9 @@ int ChaptersToRead(const LocalizedBookManifest& book) {
 }  // namespace
 
 BookListManifest MergeBookListManifestsFromLobbyBundle(const AssetBundle& package, const std::string& language) {
-    auto list = Bounded(FromJsonText<BookListManifest>(package.LoadText(PackageNames::BookListAsset)));
+    auto list = Bounded(ReadBookList(package.LoadText(PackageNames::BookListAsset)));
     if (const auto exclusive = package.LoadTextOrNull(PackageNames::ExclusiveListAsset(language)))
-        MergeBookManifests(list, Bounded(FromJsonText<BookListManifest>(*exclusive)));
+        MergeBookManifests(list, Bounded(ReadBookList(*exclusive)));
     return list;
 }
 

@@ -111,7 +111,7 @@ void UnlockAndPlayChapterCommand::PlayBook(LobbyBookDataVO& book, const ChapterM
     GetPlayerPlaythroughProgressProxy(facade)->SetLastBook(book.fullId());
     if (shouldShowInterstitial)
         SendNotification(ShowInterstitialAd,
-                         {std::string(InterstitialAdsProxy::SourceBookPreview), GameState::Loading});
+                         {std::string(InterstitialAdsProxy::SourceBookPreview), std::string(GameState::Loading)});
     BookProgressUtility::SetChapterProgressFor(book.fullId(), book.chapterProgress);
     SendNotification(LoadBookContents);
 }

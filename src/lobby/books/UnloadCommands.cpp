@@ -27,7 +27,6 @@
 #include "story/stage/GiftBoxPanel.h"
 #include "story/stage/RandomRewardAnimationWindow.h"
 #include "story/stage/RewardAnimation.h"
-#include "story/stage/ShowItemPanel.h"
 #include "story/stage/StatsPopup.h"
 #include "story/stage/StoryMenus.h"
 #include "story/stage/TapToContinuePanel.h"
@@ -65,9 +64,10 @@ void UnloadStoryCommand::RemoveStoryMediators() const {
           FeedbackPopupMediator::Name, StatsPopupMediator::Name, ChapterControllerMediator::Name,
           CallAndClosetButtonsPanelMedator::Name, TapToContinuePanelMediator::Name, StoryTopMenuPanelMediator::Name,
           GiftBoxPanelMediator::Name, StoryMenuHidingMediator::Name, RandomRewardAnimationWindowMediator::Name,
-          ChooseItemWindowMediator::Name, ShowItemPanelMediator::Name, UIRateUsPanelMediator::Name,
-          UIAudioCallWindowMediator::Name})
+          ChooseItemWindowMediator::Name, UIRateUsPanelMediator::Name, UIAudioCallWindowMediator::Name})
         facade.RemoveMediatorIfExists(name);
+    // The item panel is kept for the next chapter: it hides itself when the story unloads. The audio call's window
+    // goes, since removing it is what ends a call that still rings or plays when the player goes home.
 }
 
 void UnloadStoryCommand::RemoveStoryProxies() const {

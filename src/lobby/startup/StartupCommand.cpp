@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <boost/core/demangle.hpp>
+
 #include "backend/config/BroadcastsProxy.h"
 #include "backend/config/ServerMessageHandlerProxy.h"
 #include "backend/config/TimeServerProxy.h"
@@ -163,7 +165,10 @@ Task<> StartupCommand::InitializeBackendServicesIfNeededAsync() const {
         markers->CompleteMarker(Marker);
     } catch (const CirraneException& exception) {
         markers->RemoveMarker(Marker);
-        Tolva::LogWarning(fmt::format("Error when getting RemoteConfig:\n{}", exception.what()), LogChannels::Cirrane);
+        // An exception carries no stack trace here; its message stands in the trace's place, after its type.
+        Tolva::LogWarning(fmt::format("Error when getting RemoteConfig:\n{}\n{}",
+                                      boost::core::demangle(typeid(exception).name()), exception.what()),
+                          LogChannels::Cirrane);
     }
 }
 

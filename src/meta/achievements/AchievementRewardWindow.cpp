@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "cloudsave/CloudSaveTopics.h"
+#include "frame/common/StringExtensions.h"
 #include "frame/persistence/FileTransaction.h"
 #include "lobby/localization/LocalizationExtensions.h"
 #include "lobby/localization/RTLTextExtension.h"
@@ -26,7 +27,7 @@ void AchievementRewardWindow::SetAchievementType(const std::string& achievementT
 
     const int level = achievements->GetGlobalAchievement(achievementType).claimedRewardLevel + 1;
     nameText_.SetKey(config->nameId);
-    levelText_.SetText(fmt::format("Level {}", level));
+    SetText(levelText_, ReplaceAll(ToLocalized("#achievements_level", facade), "${level}", std::to_string(level)));
     descriptionText_.SetKey(config->popUpId);
     AchievementSprites::Show(achievementImage_, *config, level);
 }

@@ -123,6 +123,7 @@ void AchievementsProxy::CheckFullCardsCollection() {
         if (!book.isFullyReleased || Contains(GetGlobalAchievement(AchievementTypes::FullCardsCollection).ids, id))
             continue;
         const Ids cards = GetCardsMappingProxy(facade)->GetBookCards(id);
+        // A book without cards has no collection to complete: it earns nothing.
         if (cards.empty())
             continue;
         const Ids bought = Bought(book, &PremiumContentSaveDataVO::boughtCards, false);

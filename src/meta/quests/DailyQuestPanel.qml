@@ -34,8 +34,7 @@ Item {
     }
     DoneMark { objectName: "iconDone"; anchors.fill: icon }
     Label { objectName: "questName"; anchors { left: parent.left; leftMargin: 144 } y: 14; width: row.width - 164; height: 46; fontFamily: Theme.displayFace; bold: true }
-    Label { objectName: "questDescription"; anchors { left: parent.left; leftMargin: 144 } y: 58; width: row.width - 164 - (progress.visible ? progress.width + 12 : 0); height: 38; color: Theme.mutedText; fontSize: Theme.captionSize }
-    Label { id: progress; objectName: "progressText"; anchors { right: parent.right; rightMargin: 24 } y: 58; width: 84; height: 38; horizontalAlignment: Theme.rightToLeft ? Qt.AlignLeft : Qt.AlignRight; color: Theme.gold; fontSize: Theme.captionSize; bold: true }
+    Label { objectName: "questDescription"; anchors { left: parent.left; leftMargin: 144 } y: 58; width: row.width - 164; height: 38; color: Theme.mutedText; fontSize: Theme.captionSize }
     RewardLabel { objectName: "rewardAmountText"; anchors { left: parent.left; leftMargin: 144 } y: 123; width: row.width - 400 }
     Label { objectName: "rewardClaimed"; anchors { left: parent.left; leftMargin: 144 } y: 123; width: row.width - 164; height: 34; key: "#quest_claimed"; color: Theme.mint; fontSize: Theme.captionSize; bold: true }
     Item {

@@ -84,12 +84,19 @@ std::vector<std::string> DailyQuestsProxy::GetAvailableQuests() const {
     return types;
 }
 
-std::optional<std::string> DailyQuestsProxy::GetRefreshType() const {
+std::vector<std::string> DailyQuestsProxy::RefreshTypes() const {
     // A type that another slot is to get once its quest is claimed would have two quests of one type, and only the
     // first of them would ever move.
     auto types = GetAvailableQuests();
     std::erase_if(types,
                   [this](const std::string& type) { return std::ranges::count(data.cycleQuestTypes, type) > 0; });
+    return types;
+}
+
+bool DailyQuestsProxy::CanRefresh() const { return !RefreshTypes().empty(); }
+
+std::optional<std::string> DailyQuestsProxy::GetRefreshType() const {
+    const auto types = RefreshTypes();
     if (types.empty())
         return std::nullopt;
     return PickOne(types);

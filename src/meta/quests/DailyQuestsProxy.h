@@ -38,6 +38,8 @@ public:
     std::vector<std::string> GetAvailableQuests() const;
     /// None when every type is taken, or scheduled for a slot.
     std::optional<std::string> GetRefreshType() const;
+    /// Whether a swap would find a type, without drawing one.
+    bool CanRefresh() const;
 
     int NewQuestsCount() const;
     void MarkQuestsAsSeen();
@@ -46,6 +48,7 @@ private:
     std::filesystem::path GetFilePath() const override { return GetPath("dailyq"); }
     DailyQuestsProxyVO OnCreateDefault() override;
 
+    std::vector<std::string> RefreshTypes() const;
     void AddQuestsToTutorialUsesDictionary();
     void IncreaseTutorialUses(const std::string& type);
     void GenerateQuestsForNextCycle();

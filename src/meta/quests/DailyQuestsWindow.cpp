@@ -5,6 +5,7 @@
 #include "cloudsave/CloudSaveTopics.h"
 #include "frame/common/CommonExtensions.h"
 #include "frame/hub/AppTopics.h"
+#include "frame/windows/messages/CustomMessageWindow.h"
 #include "lobby/localization/LocalizationExtensions.h"
 #include "lobby/localization/RTLTextExtension.h"
 #include "lobby/startup/EnvironmentProxy.h"
@@ -44,8 +45,6 @@ void DailyQuestPanel::SetDailyQuest(const DailyQuestVO& dailyQuest) {
     const DailyQuestConfigVO& config = DailyQuestTypes::Of(type_);
     questName_.SetKey(config.nameId);
     questDescription_.SetKey(config.descriptionId);
-    progressText_.SetActive(dailyQuest.inProgress() && config.eventsCountForCompletion > 1);
-    progressText_.SetText(fmt::format("{}/{}", dailyQuest.progress, config.eventsCountForCompletion));
     SetText(rewardAmountText_,
             fmt::format("{} {}", ToLocalized("#quest_reward", Facade::GetInstance()), config.reward));
 }
@@ -53,6 +52,11 @@ void DailyQuestPanel::SetDailyQuest(const DailyQuestVO& dailyQuest) {
 void DailyQuestPanel::ClaimReward() const { GetDailyQuestRewardWindowMediator(Facade::GetInstance())->Show(type_); }
 
 void DailyQuestPanel::Refresh() const {
+    // With every type taken there is nothing to swap in, and the player is told so before spending a video on it.
+    if (!Quests()->CanRefresh()) {
+        return GetCustomMessageWindowMediator(Facade::GetInstance())
+            ->ShowLocalizedMessage("#quest_refresh_none", "#button_ok", {}, true, false);
+    }
     // The day may end during the video, and this row then shows another quest.
     const Callback onWatched = [type = type_] { Quests()->RefreshQuest(type); };
     GetRewardedAdsProxy(Facade::GetInstance())->Show(0, RewardedAdsPlacements::DailyQuestRefresh, onWatched);

@@ -31,8 +31,6 @@ private:
     const Text questName_ = Find<Text>("questName");
     const Text questDescription_ = Find<Text>("questDescription");
     const Text rewardAmountText_ = Find<Text>("rewardAmountText");
-    /// How far a quest of several events has come.
-    const Text progressText_ = Find<Text>("progressText");
     std::string type_;
     /// The row of the table that a development swap brings in.
     size_t debugChoice_ = 0;

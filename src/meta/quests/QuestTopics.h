@@ -12,4 +12,11 @@ inline constexpr Topic<std::string> DailyQuestsEventsProgress{"DailyQuestsEvents
 inline constexpr Topic<std::string> DailyQuestsEventsCompleted{"DailyQuestsEventsCompleted"};
 inline constexpr Topic<> DailyQuestsEventsUpdated{"DailyQuestsEventsUpdated"};
 
+/// The three quest notifications under their short names.
+struct DailyQuestsEvents {
+    static constexpr auto Completed = DailyQuestsEventsCompleted;
+    static constexpr auto Updated = DailyQuestsEventsUpdated;
+    static constexpr auto Progress = DailyQuestsEventsProgress;
+};
+
 }  // namespace moonvale

@@ -43,7 +43,11 @@ void TutorialMediator::Initialize(bool opensWindow) {
     if (tutorial->IsTutorialFinished()) {
         facade.RemoveMediator(Name);
     } else if (block) {
-        LoadAndRegisterWindowIfNotPresent<TutorialUIMediator>(facade);
+        if (!facade.HasMediator(TutorialUIMediator::Name)) {
+            const auto overlay = Node::Instantiate(TutorialUIMediator::FallbackResource, WindowRoot(facade));
+            overlay.SetActive(false);
+            facade.Register<TutorialUIMediator>(Component::Attach<TutorialUI>(overlay));
+        }
         SendNotification(OpenWindow, std::string(block->mediatorName));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/windows/UIWindow.h"
+#include "frame/windows/widgets/BorderCover.h"
 #include "meta/tutorial/TutorialLayerAdvisor.h"
 #include "meta/tutorial/TutorialLayerHighlight.h"
 
@@ -22,6 +23,10 @@ public:
     TutorialLayerAnimation& layerAnimation = Add<TutorialLayerAnimation>(Find("layerAnimation"));
 
 private:
+    // Both dimmings reach into the borders of a wide screen.
+    BorderCover& highlightBorders_ = Add<BorderCover>(Find("layerHighlight/shade"));
+    BorderCover& advisorBorders_ = Add<BorderCover>(Find("layerAdvisor/fade"));
+
     void Update() override;
     void OnTapped(Vec2 point);
 
@@ -35,6 +40,8 @@ class TutorialUIMediator final : public ViewMediator<TutorialUI> {
 public:
     static constexpr std::string_view Name = "TutorialUIMediator";
     static constexpr std::string_view Resource = "UITutorial";
+    /// The same overlay, for the tutorial to make when the start-up has not.
+    static constexpr std::string_view FallbackResource = "UIMetaTutorial";
 
     TutorialUIMediator(Facade& facade, std::shared_ptr<TutorialUI> overlay);
 

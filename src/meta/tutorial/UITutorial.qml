@@ -15,6 +15,7 @@ Item {
             anchors.fill: parent
 
             MaskableImage {
+                objectName: "shade"
                 anchors { fill: parent; topMargin: -200 }
                 color: Qt.alpha(Theme.shading, 0.78)
                 maskedBy: cutout

@@ -3,6 +3,7 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <array>
 #include <cmath>
@@ -15,6 +16,12 @@ namespace {
 
 /// A long stall is not mixed in one go.
 constexpr double LongestStep = 10;
+
+/// The game plays its music and its calls, each on one source, and no effects. Unasked, the mixer makes ready 256
+/// voices with their sends, whatever is played.
+constexpr ALCint Voices = 8;
+constexpr std::array<ALCint, 7> FewVoices{
+    ALC_MONO_SOURCES, Voices, ALC_STEREO_SOURCES, Voices, ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
 struct Output {
     ALCcontext* context = nullptr;
@@ -62,7 +69,7 @@ Output& TheOutput() {
 
 void AudioOutput::UseDevice() {
     if (Output& output = TheOutput(); !output.context)
-        output.Use(alcOpenDevice(nullptr), nullptr);
+        output.Use(alcOpenDevice(nullptr), FewVoices.data());
 }
 
 bool AudioOutput::Open() {
@@ -71,8 +78,19 @@ bool AudioOutput::Open() {
         return true;
     // Keeps the library from probing, and complaining about, sound systems that are not going to be used.
     setenv("ALSOFT_DRIVERS", "null", 0);
-    constexpr std::array<ALCint, 7> Format{
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, Frequency, 0};
+    constexpr std::array<ALCint, 13> Format{ALC_FORMAT_CHANNELS_SOFT,
+                                            ALC_STEREO_SOFT,
+                                            ALC_FORMAT_TYPE_SOFT,
+                                            ALC_FLOAT_SOFT,
+                                            ALC_FREQUENCY,
+                                            Frequency,
+                                            ALC_MONO_SOURCES,
+                                            Voices,
+                                            ALC_STEREO_SOURCES,
+                                            Voices,
+                                            ALC_MAX_AUXILIARY_SENDS,
+                                            0,
+                                            0};
     output.silentDevice = alcLoopbackOpenDeviceSOFT(nullptr);
     if (!output.Use(output.silentDevice, Format.data()))
         return false;

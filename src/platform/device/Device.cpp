@@ -117,6 +117,7 @@ void Device::ErasePersistentData() {
     Current().isDataErased = true;
     // The consent and the device id live there: without them the next start is a first start.
     Preferences::Erase();
+    LogFile::EraseAll();
     const auto folder = persistentDataPath();
     if (std::filesystem::is_symlink(folder) || !std::filesystem::exists(folder / OwnershipMarker))
         throw std::runtime_error("The data folder was not created by the game, so it is left alone");
@@ -152,7 +153,9 @@ std::string Device::model() { return "Desktop " + QSysInfo::currentCpuArchitectu
 std::string Device::name() { return QSysInfo::machineHostName().toStdString(); }
 
 std::string Device::systemLanguageName() {
-    return QLocale::languageToString(QLocale(QString::fromStdString(systemLanguage())).language()).toStdString();
+    // A system without a language of its own ("C", "POSIX") speaks English, as the game then does.
+    const QLocale::Language language = QLocale(QString::fromStdString(systemLanguage())).language();
+    return QLocale::languageToString(language == QLocale::C ? QLocale::English : language).toStdString();
 }
 
 std::string Device::NativeLanguageName(const std::string& code) {

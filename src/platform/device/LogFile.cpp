@@ -12,6 +12,8 @@ void LogFile::Append(std::string_view line) const noexcept {
 
 void LogFile::AppendVerbatim(std::string_view line) const noexcept {
     constexpr std::uintmax_t LargestSize = 2 << 20;
+    if (Device::isPersistentDataErased())
+        return;
     try {
         const auto path = Device::logsPath() / name_;
         std::filesystem::create_directories(path.parent_path());
@@ -21,6 +23,15 @@ void LogFile::AppendVerbatim(std::string_view line) const noexcept {
     } catch (const std::exception&) {
         return;  // There is nowhere left to report it.
     }
+}
+
+void LogFile::EraseAll() {
+    const auto folder = Device::logsPath();
+    for (const std::string_view name : Names)
+        for (const auto& path : {folder / name, folder / (std::string(name) + ".1")})
+            std::filesystem::remove(path);
+    if (std::error_code ignored; std::filesystem::is_empty(folder, ignored))
+        std::filesystem::remove(folder, ignored);
 }
 
 }  // namespace moonvale

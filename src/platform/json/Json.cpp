@@ -115,6 +115,20 @@ const Json& Member(const Json& object, std::string_view key) {
 
 void SetMember(Json& object, std::string_view key, Json value) { object[std::string(key)] = std::move(value); }
 
+void CheckAmount(const Json& json, std::string_view key, double most, bool isWhole) {
+    if (json.is_array()) {
+        for (const Json& element : json)
+            CheckAmount(element, key, most, isWhole);
+        return;
+    }
+    const bool isSound = json.is_null() || ((isWhole ? json.is_number_integer() : json.is_number()) &&
+                                            json.get<double>() >= 0 && json.get<double>() <= most);
+    if (!isSound)
+        throw JsonShapeError(fmt::format("Expected {} from 0 to {} for \"{}\", found {}",
+                                         isWhole ? "a whole number" : "a number", most, key,
+                                         DumpJson(json).substr(0, 40)));
+}
+
 void SetAsLists(Json& object, const FieldMarks& marks, const Json& map) {
     Json keys = Json::array();
     Json values = Json::array();

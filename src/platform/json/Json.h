@@ -70,6 +70,18 @@ TimeSpan ReadTimeSpan(const Json& json);
 /// JSON null when the key is missing.
 const Json& Member(const Json& object, std::string_view key);
 void SetMember(Json& object, std::string_view key, Json value);
+/// Throws `JsonShapeError` unless `json` is null or an amount as `AmountUpTo` describes, or a list of them.
+void CheckAmount(const Json& json, std::string_view key, double most, bool isWhole);
+
+template <class T>
+struct Innermost {
+    using type = T;
+};
+template <class T>
+    requires(!std::same_as<T, std::string> && requires { typename T::value_type; })
+struct Innermost<T> {
+    using type = typename Innermost<typename T::value_type>::type;
+};
 void SetAsLists(Json& object, const FieldMarks& marks, const Json& map);
 Json MapFromLists(const Json& object, const FieldMarks& marks);
 
@@ -158,7 +170,10 @@ void ReadJson(const Json& json, T& value, JsonForm form = JsonForm::Plain) {
     } else if constexpr (Record<T>) {
         if (!json.is_object())
             Mismatch(json, "an object");
-        ForEachField<T>([&](std::string_view key, auto field, const FieldMarks& marks) {
+        ForEachField<T>([&]<class Field, class Owner>(std::string_view key, Field Owner::* field,
+                                                      const FieldMarks& marks) {
+            if (marks.most >= 0)
+                CheckAmount(Member(json, key), key, marks.most, std::is_integral_v<typename Innermost<Field>::type>);
             if (form == JsonForm::File) {
                 if (marks.notInFile)
                     return;

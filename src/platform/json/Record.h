@@ -33,6 +33,8 @@ struct FieldMarks {
     std::string_view fileTicksKey;
     std::string_view fileKeysKey;
     std::string_view fileValuesKey;
+    /// Negative when the field is not an amount.
+    double most = -1;
 
     static constexpr FieldMarks Of(const auto&... marks) {
         FieldMarks result;
@@ -75,6 +77,13 @@ constexpr auto InFileAsLists(std::string_view keysKey, std::string_view valuesKe
         marks.fileKeysKey = keysKey;
         marks.fileValuesKey = valuesKey;
     };
+}
+
+/// The field is an amount that comes from outside, such as a reward, a price, a count, a size or a duration. It reads
+/// only as a JSON number from 0 to `most`, whole unless the field holds fractions, and a list only of such numbers;
+/// anything else fails the whole record, which is then refused or replaced by its default where it is read.
+constexpr auto AmountUpTo(double most) {
+    return [most](FieldMarks& marks) { marks.most = most; };
 }
 
 template <class T>

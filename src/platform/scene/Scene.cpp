@@ -59,7 +59,7 @@ Scene::Scene(QQuickWindow& window) : window_(window), keyFilter_(std::make_uniqu
     current = this;
     canvas_ = Node(new QQuickItem(window.contentItem()));
     canvas_.item().setTransformOrigin(QQuickItem::TopLeft);
-    for (auto* layer : {&world_, &interface_, &overlay_})
+    for (auto* layer : {&world_, &borders_, &interface_, &overlay_})
         *layer = Node(new QQuickItem(&canvas_.item()));
     // Windows slide in from beyond the edges, which a wide screen would otherwise show.
     interface_.item().setClip(true);
@@ -94,8 +94,10 @@ void Scene::Fit() {
     for (const auto& node : {canvas_, interface_, overlay_})
         node.item().setSize(size);
     const QSizeF borders((screen.width() / scale - size.width()) / 2, (screen.height() / scale - size.height()) / 2);
-    world_.item().setPosition({-borders.width(), -borders.height()});
-    world_.item().setSize(size + 2 * borders);
+    for (const auto& layer : {world_, borders_}) {
+        layer.item().setPosition({-borders.width(), -borders.height()});
+        layer.item().setSize(size + 2 * borders);
+    }
     ShowBackdropIfSeen();
     VisitAll(canvas, [](QQuickItem& item) {
         if (auto* raster = qobject_cast<RasterItem*>(&item))
@@ -129,6 +131,7 @@ void Scene::ShowBackdropIfSeen() const {
 bool Scene::exists() { return current != nullptr; }
 Node Scene::canvas() { return Current().canvas_; }
 Node Scene::world() { return Current().world_; }
+Node Scene::borders() { return Current().borders_; }
 Node Scene::interface() { return Current().interface_; }
 Node Scene::overlay() { return Current().overlay_; }
 float Scene::pixelsPerUnit() { return Current().pixelsPerUnit_; }

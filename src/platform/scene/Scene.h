@@ -28,6 +28,9 @@ public:
     /// outside service shows above the game. The world alone fills the whole screen, borders and all, around the
     /// canvas's centre; the other two are cut off at the canvas's edges.
     static Node world();
+    /// Between the world and the windows, over the borders alone: a window that covers the whole canvas, such as a
+    /// loading screen or a dimming, puts its colour here, so that the borders do not show what it hides.
+    static Node borders();
     static Node interface();
     static Node overlay();
 
@@ -74,6 +77,7 @@ private:
     Node backdrop_;
     Node canvas_;
     Node world_;
+    Node borders_;
     Node interface_;
     Node overlay_;
     float pixelsPerUnit_ = 1;

@@ -24,7 +24,11 @@ NightSky {
             Picture { visible: ad.secondsLeft === 0; anchors.centerIn: parent; width: 110; height: width; source: "check" }
         }
         Heading { key: "#ad_placeholder_title" }
-        Caption { objectName: "kind"; key: ad.rewarded ? "#ad_placeholder_rewarded" : "#ad_placeholder_interstitial"; fontSize: 28 }
+        Caption {
+            objectName: "kind"
+            fontSize: 28
+            key: !ad.rewarded ? "#ad_placeholder_interstitial" : ad.secondsLeft > 0 ? "#ad_placeholder_rewarded" : "#ad_placeholder_rewarded_done"
+        }
         Item {
             width: parent.width
             height: 96

@@ -1,6 +1,7 @@
 #include "platform/sdk/RemoteConfigService.h"
 
 #include "platform/Log.h"
+#include "platform/async/FrameLoop.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/http/HttpRequest.h"
@@ -17,12 +18,18 @@ std::filesystem::path StoredFile() { return Device::cachePath() / "remote-config
 
 void RemoteConfigService::Configure(std::string server) { configuredServer = std::move(server); }
 
-RemoteConfigService::RemoteConfigService() : server_(configuredServer) {
-    try {
-        stored_ = FromJsonText<Stored>(ReadFile(StoredFile()));
-    } catch (const std::runtime_error&) {
-        stored_ = {};
-    }
+RemoteConfigService::RemoteConfigService() : server_(configuredServer) {}
+
+Task<> RemoteConfigService::LoadAsync() {
+    if (std::exchange(isLoaded_, true))
+        co_return;
+    stored_ = co_await RunInBackground([file = StoredFile()] {
+        try {
+            return FromJsonText<Stored>(ReadFile(file));
+        } catch (const std::runtime_error&) {
+            return Stored{};
+        }
+    });
     ActivateFetched();
 }
 
@@ -60,25 +67,32 @@ Task<> RemoteConfigService::FetchAsync(TimeSpan cacheLifetime, ConfigSettings se
     try {
         if (!request.state().isSuccess())
             throw CirraneException(request.state().error);
-        stored_ = {server_, Device::UtcNow(), LastFetchStatus::Success, "",
-                   FromJson<Values>(ParseJson(request.state().body).at("values"))};
+        Values values = co_await RunInBackground(
+            [body = request.state().body] { return FromJson<Values>(ParseJson(body).at("values")); });
+        stored_ = {server_, Device::UtcNow(), LastFetchStatus::Success, "", std::move(values)};
     } catch (const std::exception& failure) {
         stored_.lastStatus = LastFetchStatus::Failure;
         stored_.failureReason = failure.what();
     }
-    Save();
+    co_await SaveAsync();
     if (lastStatus() == LastFetchStatus::Failure)
         throw CirraneException("The remote configuration could not be fetched: " + failureReason());
 }
 
 bool RemoteConfigService::ActivateFetched() { return std::exchange(active_, Values(stored_.values)) != stored_.values; }
 
-void RemoteConfigService::Save() const {
-    try {
-        WriteFileAtomically(StoredFile(), ToJsonText(stored_));
-    } catch (const std::system_error& failure) {
-        EngineLog::Warning(failure.what());
-    }
+Task<> RemoteConfigService::SaveAsync() const {
+    const std::optional<std::string> failure =
+        co_await RunInBackground([file = StoredFile(), stored = stored_]() -> std::optional<std::string> {
+            try {
+                WriteFileAtomically(file, ToJsonText(stored));
+                return std::nullopt;
+            } catch (const std::system_error& failure) {
+                return failure.what();
+            }
+        });
+    if (failure)
+        EngineLog::Warning(*failure);
 }
 
 }  // namespace moonvale

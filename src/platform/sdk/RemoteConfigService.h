@@ -27,10 +27,12 @@ struct ConfigSettings {
 };
 
 /// The back-end platform's remote configuration and installation id. This stand-in fetches "/remoteConfig" from the
-/// local services, and keeps the values in the cache folder for the starts that cannot or need not fetch.
+/// local services, and keeps the values in the cache folder for the starts that cannot or need not fetch. A
+/// configuration may hold a great many keys: they are found through a hash index, and read and written beside the
+/// frame.
 class RemoteConfigService : public Owner {
 public:
-    using Values = OrderedMap<std::string>;
+    using Values = IndexedMap<std::string, std::string>;
 
     /// Sets the root of the services, for the instances made from now on.
     static void Configure(std::string server);
@@ -41,6 +43,8 @@ public:
     static Task<std::optional<std::string>> CheckAndFixDependenciesAsync();
     static Task<std::string> GetInstallationTokenAsync(bool forceRefresh);
 
+    /// Reads the values kept by an earlier start, once; until then the service knows no key.
+    Task<> LoadAsync();
     /// The zero date when nothing has been fetched from this server.
     DateTime fetchTime() const { return stored_.server == server_ ? stored_.fetchTime : DateTime(); }
     LastFetchStatus lastStatus() const { return stored_.lastStatus; }
@@ -64,9 +68,10 @@ private:
         BOOST_DESCRIBE_CLASS(Stored, (), (server, fetchTime, lastStatus, failureReason, values), (), ())
     };
 
-    void Save() const;
+    Task<> SaveAsync() const;
 
     std::string server_;
+    bool isLoaded_ = false;
     Stored stored_;
     Values active_;
     Values defaults_;

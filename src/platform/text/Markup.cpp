@@ -142,6 +142,7 @@ std::string WriteMarkup(const StyledText& text) {
 std::string StripMarkup(std::string_view markup) { return ToUtf8(ParseMarkup(markup).characters); }
 
 std::string ToUpper(std::string_view text) { return QString::fromUtf8(text).toUpper().toStdString(); }
+std::string ToLowerInAnyScript(std::string_view text) { return QString::fromUtf8(text).toLower().toStdString(); }
 
 std::string EscapeMarkup(std::string_view text) {
     std::string markup;

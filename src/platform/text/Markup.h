@@ -45,6 +45,8 @@ std::string EscapeMarkup(std::string_view text);
 
 /// Upper case in any script, by rules that do not depend on the language.
 std::string ToUpper(std::string_view text);
+/// Lower case in any script, by the same rules.
+std::string ToLowerInAnyScript(std::string_view text);
 
 /// Lays `markup` out and answers where each line starts, in code points of the text without its tags.
 using LineBreaker = std::function<std::vector<std::size_t>(const std::string& markup)>;

@@ -150,7 +150,7 @@ void AnalyticsMediator::ObserveMetaGame() {
     Map(AchievementsWindowOpen, "achievement_window_open", B | S, 252, Source);
     Map(AchievementComplete, "achievement_complete", B | S, 252, [](auto& done) {
         return Joined({{"type", done.type}, {"level", done.level}, {"id", done.id}},
-                      BookAndChapter(done.bookName, done.chapterNumber));
+                      BookAndChapter(ToJson(done.bookName), ToJson(done.chapterNumber)));
     });
     Map(AchievementRewardGain, "achievement_rewards_gain", B | S, 252, [](auto& gain) -> Json {
         return {{"type", gain.type},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,8 +81,9 @@ struct AnalyticsSkipCardVO {
 struct AchievementCompleteAnalyticsVO {
     std::string type;
     int level = 0;
-    std::string bookName;
-    int chapterNumber = 0;
+    /// Both none outside a chapter.
+    std::optional<std::string> bookName;
+    std::optional<int> chapterNumber;
     std::string id;
 };
 

@@ -27,10 +27,25 @@ void SessionDurationProxy::SetFocus(bool active) {
         data._focusLossTicks = now.ticks();
         Save();
     } catch (const std::exception& failure) {
-        Tolva::LogError(fmt::format("Session duration proxy error. sessionDurationTime = {}, focusLossTimeUTC = {}\n{}",
-                                    data._sessionDurationTicks, data._focusLossTicks, failure.what()));
+        Tolva::LogError(DescribeFailure(failure));
         CrashReporter::LogException(failure);
     }
+}
+
+std::string SessionDurationProxy::DescribeFailure(const std::exception& failure) const {
+    const auto timeServer = GetTimeServerProxy.IfRegistered(facade);
+    std::string date = "null";
+    try {
+        if (timeServer)
+            date = timeServer->GetUtcDateNow().ToString();
+    } catch (const std::exception&) {
+        // The clock may be what failed; the message goes out without its date.
+    }
+    return fmt::format("Session duration proxy error. Facade = {0},\n", "Facade") +
+           fmt::format("Time server = {0}, date = {1},\n", timeServer ? TimeServerProxy::Name : "null", date) +
+           fmt::format("proxyData = {0}, sessionDurationTime = {1}, focusLossTimeUTC = {2}\n", Name,
+                       data.sessionDurationTime().ToString(), data.focusLossTimeUTC().ToString()) +
+           failure.what();
 }
 
 void SessionDurationProxy::OnFocusGained(DateTime now) {

@@ -33,6 +33,7 @@ public:
 private:
     std::filesystem::path GetFilePath() const override { return GetPath(SessionDurationDataPath); }
     void OnFocusGained(DateTime now);
+    std::string DescribeFailure(const std::exception& failure) const;
 
     std::optional<DateTime> sessionStart_;
 };

@@ -28,8 +28,10 @@ std::string EscapeUrl(std::string_view text) {
 }  // namespace
 
 void SendSupportEmailCommand::Execute(const Notification& notification) {
-    if (!OpenMail(facade, Body(notification).value_or("")))
+    const bool isOpened = OpenMail(facade, Body(notification).value_or(""));
+    if (!isOpened)
         TellNoMailApp(facade);
+    SendNotification(SupportEmailOpened, isOpened);
 }
 
 bool SendSupportEmailCommand::OpenMail(const Facade& facade, std::string_view text) {

@@ -6,6 +6,8 @@ namespace moonvale {
 
 /// The body is what the player has to say.
 inline constexpr Topic<std::optional<std::string>> SendSupportEmail{"SendSupportEmailCommand"};
+/// Whether the mail app opened for the message just sent.
+inline constexpr Topic<bool> SupportEmailOpened{"SupportEmailOpened"};
 
 /// Opens the mail app with a message to support that carries the facts support needs. The address is the setting
 /// "SUPPORT_EMAIL".
@@ -15,7 +17,7 @@ public:
 
     using Command::Command;
 
-    /// Tells the player when no mail app could be opened.
+    /// Tells the player when no mail app could be opened, and answers with `SupportEmailOpened` either way.
     void Execute(const Notification& notification) override;
 
     /// False when no mail app could be opened.

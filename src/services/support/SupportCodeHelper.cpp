@@ -1,29 +1,18 @@
 #include "services/support/SupportCodeHelper.h"
 
-#include <cctype>
-
 #include <fmt/format.h>
 
 #include "backend/config/ConfigServerDataProxy.h"
 #include "backend/net/WebClient.h"
+#include "frame/common/StringExtensions.h"
 #include "frame/common/Tolva.h"
 #include "platform/sdk/CrashReporter.h"
+#include "platform/text/LetterCase.h"
 #include "services/support/PromoCodesProxy.h"
 
 namespace moonvale {
 
 namespace {
-
-/// Absent and null members grant nothing; anything but a whole number from 0 to `most` makes the grant unusable.
-bool ReadAmount(const Json& payload, std::string_view member, int most, std::optional<int>& amount) {
-    const auto found = payload.find(member);
-    if (found == payload.end() || found->is_null())
-        return true;
-    if (!found->is_number_integer() || *found < 0 || *found > most)
-        return false;
-    amount = found->get<int>();
-    return true;
-}
 
 constexpr std::string_view TrimmedMarks[] = {" ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u00A0",
                                              "\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D", "\u202E",
@@ -42,10 +31,14 @@ bool StripMark(std::string_view& text, bool fromStart) {
 
 std::optional<SupportCodePayloadVO> SupportCodeConsumptionResult::GetPayload() const {
     const Json granted = ParseJson(payload);
+    // Absent and null members grant nothing; an unsound amount makes the whole grant unusable.
     SupportCodePayloadVO vo;
-    if (!granted.is_object() || !ReadAmount(granted, "diamonds", SupportCodeHelper::MaxDiamonds, vo.diamonds) ||
-        !ReadAmount(granted, "keys", SupportCodeHelper::MaxKeys, vo.keys) ||
-        vo.diamonds.value_or(0) + vo.keys.value_or(0) == 0)
+    try {
+        ReadJson(granted, vo);
+    } catch (const JsonShapeError&) {
+        return std::nullopt;
+    }
+    if (!granted.is_object() || vo.diamonds.value_or(0) + vo.keys.value_or(0) == 0)
         return std::nullopt;
     return vo;
 }
@@ -55,6 +48,8 @@ std::string SupportCodeHelper::NormalizeCode(std::string_view typed) {
     }
     while (StripMark(typed, false)) {
     }
+    const std::string kept = WithoutDirectionControls(typed);
+    typed = kept;
     std::string code;
     for (size_t i = 0; i < typed.size(); ++i) {
         const auto byte = static_cast<unsigned char>(typed[i]);
@@ -64,10 +59,10 @@ std::string SupportCodeHelper::NormalizeCode(std::string_view typed) {
             code += static_cast<char>('0' + (next & 0x0F));
             ++i;
         } else {
-            code += byte < 0x80 ? static_cast<char>(std::toupper(byte)) : typed[i];
+            code += typed[i];
         }
     }
-    return code;
+    return UpperCase(code);
 }
 
 Task<KelRequestResult<SupportCodePayloadVO>> SupportCodeHelper::Consume(std::string code) {

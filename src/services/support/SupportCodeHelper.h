@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/net/KelRequestResult.h"
+#include "frame/common/Amounts.h"
 #include "platform/async/Task.h"
 #include "platform/json/Json.h"
 
@@ -10,7 +11,8 @@ struct SupportCodePayloadVO {
     std::optional<int> diamonds;
     std::optional<int> keys;
 };
-BOOST_DESCRIBE_STRUCT(SupportCodePayloadVO, (), (diamonds, keys))
+MOONVALE_RECORD(SupportCodePayloadVO, (diamonds, AmountUpTo(Amounts::MostDiamonds)),
+                (keys, AmountUpTo(Amounts::MostKeys)))
 
 struct SupportCodeConsumptionResult {
     std::string payload;
@@ -28,8 +30,8 @@ struct SupportCodeHelper {
     /// Made here, for an answer whose grant is negative, too large, of the wrong type or empty.
     static constexpr std::string_view ErrorCodeUnusable = "PRM_UNUSABLE_GRANT";
     /// The most that one code grants; more is taken for a fault of the service.
-    static constexpr int MaxDiamonds = 10000;
-    static constexpr int MaxKeys = 1000;
+    static constexpr int MaxDiamonds = Amounts::MostDiamonds;
+    static constexpr int MaxKeys = Amounts::MostKeys;
 
     /// The code as the service knows it: without surrounding spaces or direction marks, its letters in upper case and
     /// its digits in Western form. Empty when nothing was typed.

@@ -46,14 +46,19 @@ std::string SupportInfoWindow::ComposeMessage() const {
 SupportInfoWindowMediator::SupportInfoWindowMediator(Facade& facade, std::shared_ptr<SupportInfoWindow> window)
     : DialogMediator(facade, Name, window) {
     Listen(window->send.clicked(), [this] { Send(); });
+    Observe(SupportEmailOpened, [this](bool isOpened) {
+        // Without a mail app the answers stay, for the player to send once they have one: nothing was sent.
+        if (std::exchange(isSending_, false) && isOpened) {
+            Close();
+            GetSupportMessageSentWindowMediator(this->facade)->Show();
+        }
+    });
 }
 
 void SupportInfoWindowMediator::Send() {
-    // Without a mail app the answers stay, for the player to send once they have one.
-    if (!SendSupportEmailCommand::OpenMail(facade, window->ComposeMessage()))
-        return SendSupportEmailCommand::TellNoMailApp(facade);
-    Close();
-    GetSupportMessageSentWindowMediator(facade)->Show();
+    isSending_ = true;
+    SendNotification(SendSupportEmail, std::optional(window->ComposeMessage()));
+    isSending_ = false;
 }
 
 SupportMessageSentWindowMediator::SupportMessageSentWindowMediator(Facade& facade,

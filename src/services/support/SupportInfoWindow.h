@@ -50,6 +50,9 @@ public:
 
 private:
     void Send();
+
+    /// Only the answer to this window's own message counts.
+    bool isSending_ = false;
 };
 inline constexpr Accessor<SupportInfoWindowMediator> GetSupportInfoWindowMediator;
 

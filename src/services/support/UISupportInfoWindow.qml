@@ -21,6 +21,8 @@ Dialog {
         objectName: "scrollRect"
         width: parent.width
         height: 660
+        // Room for the box's border and rounded corners below it, which the edge of the list would cut.
+        content.bottomPadding: 6
 
         Column {
             objectName: "questions"

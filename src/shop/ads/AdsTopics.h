@@ -9,7 +9,7 @@ namespace moonvale {
 struct ShowInterstitialAdConfig {
     std::string source;
     /// The advertisement is only shown while the game is in this state.
-    GameState gameState = GameState::Loading;
+    std::string gameState{GameState::Loading};
 };
 
 inline constexpr Topic<> InitializeAdMediation{"InitializeAdMediationCommand"};

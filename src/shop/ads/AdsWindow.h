@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/common/Amounts.h"
 #include "frame/windows/DialogWindow.h"
 #include "platform/device/DateTime.h"
 #include "platform/json/Record.h"
@@ -12,7 +13,8 @@ struct DailyAdsConfig {
     int rewardDiamonds = 4;
     int adsPerDay = 5;
 };
-BOOST_DESCRIBE_STRUCT(DailyAdsConfig, (), (rewardDiamonds, adsPerDay))
+MOONVALE_RECORD(DailyAdsConfig, (rewardDiamonds, AmountUpTo(Amounts::MostDiamonds)),
+                (adsPerDay, AmountUpTo(Amounts::MostCount)))
 
 class AdsWindow final : public DialogWindow {
 public:

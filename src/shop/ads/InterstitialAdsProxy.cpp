@@ -17,10 +17,6 @@ void LogFailure(std::string_view action, const AdError& error) {
                       InterstitialAdsProxy::LogChannel);
 }
 
-std::string_view NameOf(GameState state) {
-    return state == GameState::Loading ? "Loading" : state == GameState::Lobby ? "Lobby" : "Chapter";
-}
-
 }  // namespace
 
 InterstitialAdsProxy::InterstitialAdsProxy(Facade& facade) : Proxy(facade, Name) {
@@ -86,8 +82,8 @@ Task<> ShowInterstitialAdCommand::ShowWhenReady(ShowInterstitialAdConfig config)
     if (game->state() == config.gameState)
         ads->ShowInterstitial(config.source);
     else
-        Tolva::LogWarning(fmt::format("Cannot show interstitial ad. Current game state is not correct for it: {}",
-                                      NameOf(game->state())));
+        Tolva::LogWarning(
+            fmt::format("Cannot show interstitial ad. Current game state is not correct for it: {}", game->state()));
 }
 
 }  // namespace moonvale

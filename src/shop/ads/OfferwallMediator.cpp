@@ -1,6 +1,9 @@
 #include "shop/ads/OfferwallMediator.h"
 
+#include <fmt/format.h>
+
 #include "cloudsave/CloudSaveTopics.h"
+#include "frame/common/Amounts.h"
 #include "frame/common/Tolva.h"
 #include "frame/hub/AppTopics.h"
 #include "platform/async/FrameLoop.h"
@@ -72,6 +75,13 @@ void OfferwallMediator::OnBalanceReceived(int balance) {
     if (balance <= 0) {
         canShowRewardAnimation_ = true;
         return;
+    }
+    // Such a balance is a fault of the wall's service; it stays there rather than reach the wallet.
+    if (balance > Amounts::MostDiamonds) {
+        canShowRewardAnimation_ = true;
+        return Tolva::LogError(
+            fmt::format("The offerwall holds {} diamonds, more than it can earn; none are taken", balance),
+            LogChannelName);
     }
     spending_ = balance;
     sdk_->SpendCurrency(balance);

@@ -10,7 +10,7 @@ Item {
 
     DockButton {
         objectName: "button"
-        x: panel.inStory ? panel.width - width - 16 : (Theme.rightToLeft ? 145 : 605) - width / 2
+        x: panel.inStory ? (Theme.rightToLeft ? 16 : panel.width - width - 16) : (Theme.rightToLeft ? 145 : 605) - width / 2
         y: panel.inStory ? 270 : panel.height - height - 8
         compact: panel.inStory
         icon: interactable ? "daily-video" : "daily-video-none"
@@ -19,7 +19,7 @@ Item {
     }
     Item {
         objectName: "buttonOutPosition"
-        x: panel.inStory ? panel.width + 60 : Theme.rightToLeft ? 145 : 605
+        x: panel.inStory ? (Theme.rightToLeft ? -60 : panel.width + 60) : Theme.rightToLeft ? 145 : 605
         y: panel.inStory ? 314 : panel.height + 90
     }
 }

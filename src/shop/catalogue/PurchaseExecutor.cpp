@@ -47,6 +47,7 @@ void PurchaseExecutor::ExecuteTypeSpecificOperations(Facade& facade) const {
     else if (product == PurchasedProductType::PiggyBank)
         GetPiggyBankProxy(facade)->SetPiggyBankPurchased();
     else if (product > PurchasedProductType::PiggyBank)
+        // A value beyond the known types has no name to log; its number stands for it.
         Tolva::LogError(
             fmt::format("There's an unknown product type that's not being processed {0}", static_cast<int>(product)));
 }
@@ -107,6 +108,8 @@ void GrantShopItemCommand::Execute(const Notification& notification) {
         item.executor ? &*item.executor : GetPurchaseExecutorsProxy(facade)->GetExecutorForSkuOrNull(item.bundleId);
     if (!grant)
         return;
+    // The purchase is written to the history with the grant, in one transaction, before anyone hears of it: a grant
+    // must not be kept without its entry, which sets the player's payment group.
     const auto wallet = GetPlayerMonetaryDataProxy(facade);
     try {
         FileTransaction purchase;

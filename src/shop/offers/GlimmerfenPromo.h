@@ -14,7 +14,7 @@ struct GlimmerfenPromoConfigVO {
     float distribution = 0;
     std::vector<std::string> languages;
 };
-BOOST_DESCRIBE_STRUCT(GlimmerfenPromoConfigVO, (), (storeLinkAndroid, storeLinkiOS, distribution, languages))
+MOONVALE_RECORD(GlimmerfenPromoConfigVO, storeLinkAndroid, storeLinkiOS, (distribution, AmountUpTo(1)), languages)
 
 struct GlimmerfenPromoVO {
     /// The player has left the window by one of its buttons.

@@ -165,6 +165,9 @@ void InstantPurchaseOfferPanelMediator::ShowBuyDiamonds(int diamondsRequired, st
     SetUp(ReplaceAll(ToLocalized("#diamonds_instant_purchase_offer", facade), "${diamonds}",
                      std::to_string(diamondsRequired)),
           std::move(source));
+    // The diamond balance stays in view even where another window lies beneath the offer; the key offer leaves the
+    // top menu as it is.
+    GetTopMenuPanelMediator(facade)->PutOnTop();
     if (const auto topMenu = GetTopMenuPanelMediator(facade); !topMenu->IsActive()) {
         shouldCloseTopMenuOnClose_ = true;
         topMenu->SetPanelActive(true, true);
@@ -192,8 +195,6 @@ void InstantPurchaseOfferPanelMediator::SetUp(std::string_view message, std::str
     window->SetOfferMessage(message);
     window->HideCards();
     GetCurrentClosableWindowStackProxy(facade)->AddMediatorToStack(*this);
-    // The balance stays in view even where another window lies beneath the offer.
-    GetTopMenuPanelMediator(facade)->PutOnTop();
 }
 
 void InstantPurchaseOfferPanelMediator::FadeIn() const {

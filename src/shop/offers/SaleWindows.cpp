@@ -1,9 +1,10 @@
 #include "shop/offers/SaleWindows.h"
 
-#include <fmt/format.h>
-
 #include "frame/common/CommonExtensions.h"
+#include "frame/common/StringExtensions.h"
 #include "frame/hub/AppTopics.h"
+#include "lobby/localization/LocalizationExtensions.h"
+#include "lobby/localization/RTLTextExtension.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "shop/catalogue/PurchaseExecutor.h"
 #include "shop/catalogue/ShopItems.h"
@@ -26,7 +27,8 @@ void Sale3xWindowItem::OnEnable() {
 
 void Sale3xWindowItem::UpdateSoldCounter(float progress) {
     lastSoldAmount_ = std::max(lastSoldAmount_, static_cast<int>(packsSellingCurve_(progress) * packsSoldTotal_));
-    packsSoldText_.SetText(fmt::format("{0} packs\nsold so far", lastSoldAmount_));
+    SetText(packsSoldText_, ReplaceAll(ToLocalized("#sale_packs_sold", Facade::GetInstance()), "${amount}",
+                                       std::to_string(lastSoldAmount_)));
 }
 
 WelcomeSaleOfferPanelMediator::WelcomeSaleOfferPanelMediator(Facade& facade,

@@ -51,9 +51,8 @@ std::optional<StarterPackConfig> StarterPackOffer::GetOfferedConfig() const {
     if (!isOn.value_or(false) || broadcasts.empty())
         return std::nullopt;
     // The offer comes only once, so it is not spent on a pack that nobody could buy.
-    return ReadOfferPayload<StarterPackConfig>(broadcasts.front(), [](const StarterPackConfig& pack) {
-        return pack.duration > 0 && !pack.sku.empty() && pack.diamonds >= 0 && pack.keys >= 0;
-    });
+    return ReadOfferPayload<StarterPackConfig>(
+        broadcasts.front(), [](const StarterPackConfig& pack) { return pack.duration > 0 && !pack.sku.empty(); });
 }
 
 void StarterPackOffer::Activate(const StarterPackConfig& offered) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/common/Amounts.h"
 #include "frame/hub/Mediator.h"
 #include "platform/device/DateTime.h"
 #include "shop/catalogue/PurchaseItem.h"
@@ -32,9 +33,11 @@ struct StarterPackConfig {
     float discount = 0;
     float valuePercent = 0;
 };
-BOOST_DESCRIBE_STRUCT(StarterPackConfig, (),
-                      (duration, maxHoursAfterRegistration, minSpentDiamonds, maxDiamonds, diamonds, keys, sku,
-                       fullPriceSku, discount, valuePercent))
+MOONVALE_RECORD(StarterPackConfig, (duration, AmountUpTo(Amounts::MostHours)),
+                (maxHoursAfterRegistration, AmountUpTo(Amounts::MostHours)),
+                (minSpentDiamonds, AmountUpTo(Amounts::MostBalance)), (maxDiamonds, AmountUpTo(Amounts::MostBalance)),
+                (diamonds, AmountUpTo(Amounts::MostDiamonds)), (keys, AmountUpTo(Amounts::MostKeys)), sku, fullPriceSku,
+                (discount, AmountUpTo(Amounts::MostPercent)), (valuePercent, AmountUpTo(Amounts::MostPercent)))
 
 enum class StarterPackStatus { None, Started, Finished, Bought };
 

@@ -15,6 +15,7 @@ MusicMixerGroupMediator::MusicMixerGroupMediator(Facade& facade)
     : Mediator(facade, Name),
       mixerGroup_(GetMusicPlayerMediator(facade)->player->audioSource().group()),
       isMusicEnabled_(Preferences::GetInt(MusicDecibelsPrefsKey, 1) == 1) {
+    // At once, not a frame later: music that the player switched off must not sound in the first frame.
     Unmute();
 }
 

@@ -26,14 +26,16 @@ void Skip(Facade& facade, const std::string& closet) {
     ContinueStoryAfterCloset(facade);
 }
 
-/// Shows the options that the window has been given, once the speaker has left the stage.
-void OpenStoryCloset(Facade& facade, std::string_view captionKey, std::string selection, Callback onOpened = {}) {
+/// Shows the options that the window has been given, once the speaker has left the stage. Only the hair and outfit
+/// closets sell anything, so only they show the diamonds that would remain.
+void OpenStoryCloset(Facade& facade, std::string_view captionKey, std::string selection, bool showsRemainder,
+                     Callback onOpened = {}) {
     GetUIStoryMediator(facade)->uiStory->HideCurrentCharacterIfPresent(Closet(facade).Guard([=, &facade] {
         LookClosetWindow& closet = Closet(facade);
         closet.shouldContinueAfterConfirm = true;
         closet.SelectProgramTab(captionKey);
         closet.SetActive(true);
-        closet.controls.currencyRemainder.SetActive(true);
+        closet.controls.currencyRemainder.SetActive(showsRemainder);
         closet.SelectWithId(selection);
         // The closet fills the screen and the back action does not close it, so the way home must stay in reach.
         GetSettingsButtonPanelMediator(facade)->PutOnTop();
@@ -49,7 +51,7 @@ void OpenOutfitCloset(Facade& facade, const std::vector<OutfitPtr>& outfits, std
     Closet(facade).SetOutfitOptions(outfits, worn.phenotype, worn.haircut, false);
     GetPlayerOverallDataProxy(facade)->AddSeenOutfits(outfits);
     GetCurrentChapterOutfitsManifestProxy(facade)->saveNextChosenOutfitToInkVariable = std::move(variable);
-    OpenStoryCloset(facade, "#closet_outfit", std::move(selection), [&facade] {
+    OpenStoryCloset(facade, "#closet_outfit", std::move(selection), true, [&facade] {
         GetCurrentChapterCustomStateProxy(facade)->SetForceContinue(true);
         facade.SendNotification(SaveChapterProgress);
         facade.SendNotification(DailyQuestsEventsProgress, OpenClosetQuest);
@@ -74,7 +76,7 @@ void OpenFaceClosetCommand::Run(const OpenFaceClosetCmdData&) {
     const HaircutPtr haircut = GetLoadedPlayerHaircutsProxy(facade)->GetHaircut(player.haircut);
     Closet(facade).SetProgramLookPanelActive();
     Closet(facade).SetPhenotypeOptions(phenotypes, haircut, outfit);
-    OpenStoryCloset(facade, "#closet_look", phenotypes.front()->id);
+    OpenStoryCloset(facade, "#closet_look", phenotypes.front()->id, false);
 }
 
 void OpenHairClosetCommand::Run(const OpenHairClosetCmdDataVO& data) {
@@ -84,7 +86,7 @@ void OpenHairClosetCommand::Run(const OpenHairClosetCmdDataVO& data) {
     const Look worn = GetWornLook(facade);
     Closet(facade).SetProgramHairPanelActive();
     Closet(facade).SetHaircutOptions(haircuts, worn.phenotype, worn.outfit, false);
-    OpenStoryCloset(facade, "#closet_hair", data.haircutName,
+    OpenStoryCloset(facade, "#closet_hair", data.haircutName, true,
                     Guard([this] { SendNotification(DailyQuestsEventsProgress, OpenClosetQuest); }));
 }
 

@@ -34,12 +34,13 @@ ClosetControls::ClosetControls(Node node)
 }
 
 bool ClosetControls::ShowFor(bool isPremium, bool isBought, bool isWorn) const {
-    const bool isForSale = !isWorn && isPremium && !isBought;
+    const bool isForSale = isPremium && !isBought;
     choseYourStylePseudoButton_.SetActive(false);
     confirmButton_.SetActive(!isWorn && !isPremium);
     buyButton_.node.SetActive(isForSale);
     alreadyPaidButton_.node.SetActive(!isWorn && isPremium && isBought);
-    blockedConfirmButton_.SetActive(isWorn);
+    // An item worn but not yet paid for is offered for sale; the worn mark would stand over the price.
+    blockedConfirmButton_.SetActive(isWorn && !isForSale);
     return isForSale;
 }
 
@@ -87,6 +88,7 @@ void StyleButtonsPanel::SetStyleOptions(const std::vector<std::pair<std::string,
     buttons_.ReleaseAll();
     for (const auto& [style, look] : styles) {
         StyleButton& button = buttons_.GetFirstAvailable();
+        button.node.SetActive(true);
         button.style = style;
         button.node.SetName(style);
         button.sample.SetLook(look);

@@ -183,6 +183,7 @@ void LookClosetWindow::SetOptions(CurrentlyChanging tab, std::vector<Option> opt
     activeIcons_.clear();
     for (const Option& option : options_) {
         ToggleIconClosetTemplate& icon = templatePool_.GetFirstAvailable();
+        icon.node.SetActive(true);
         icon.toggleId = option.id;
         icon.toggle.SetIsOn(false);
         icon.node.SetName(option.id);
@@ -211,7 +212,7 @@ bool LookClosetWindow::IsWorn(const Option& option) const {
 }
 
 void LookClosetWindow::OnToggleSelected(const std::string& toggleId) {
-    const Option* option = FindOption(toggleId);
+    const Option* option = GetWithId(options_, toggleId);
     if (!option || toggleId == selection_)
         return;
     selection_ = toggleId;

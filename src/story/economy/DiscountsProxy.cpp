@@ -12,12 +12,15 @@ std::optional<DiscountsProxy::DiscountType> DiscountsProxy::GetDiscountType(Cont
     return static_cast<DiscountType>(contentType);
 }
 
-int DiscountsProxy::GetDiscountedPrice(ContentType contentType, int price, UseDiscount& useDiscount) const {
-    const auto discount = GetDiscountType(contentType);
-    useDiscount = [discount, tickets = GetEventTicketProxy(facade)] {
-        return !discount || tickets->TrySpendTicket(static_cast<EventTicketType>(*discount));
-    };
-    return discount ? 0 : price;
+int DiscountsProxy::GetDiscountedPrice(std::optional<DiscountType> discountType, int price,
+                                       UseDiscount& useDiscount) const {
+    useDiscount = [] { return true; };
+    if (!discountType)
+        return price;
+    const auto ticket = static_cast<EventTicketType>(*discountType);
+    const auto tickets = GetEventTicketProxy(facade);
+    useDiscount = [ticket, tickets] { return tickets->TrySpendTicket(ticket); };
+    return tickets->GetTicketsAmount(ticket) > 0 ? 0 : price;
 }
 
 }  // namespace moonvale

@@ -28,7 +28,11 @@ public:
         return GetDiscountType(contentType) ? 0 : price;
     }
     /// Spends nothing: the buyer calls `useDiscount` when it takes the item.
-    int GetDiscountedPrice(ContentType contentType, int price, UseDiscount& useDiscount) const;
+    int GetDiscountedPrice(ContentType contentType, int price, UseDiscount& useDiscount) const {
+        return GetDiscountedPrice(GetDiscountType(contentType), price, useDiscount);
+    }
+    /// Free while the player holds a ticket of the discount's kind; without a discount, the price.
+    int GetDiscountedPrice(std::optional<DiscountType> discountType, int price, UseDiscount& useDiscount) const;
 };
 inline constexpr Accessor<DiscountsProxy> GetDiscountsProxy;
 

@@ -14,14 +14,16 @@ void EventTicketsVO::SetTicketsAmount(EventTicketType type, int amount) {
 
 EventTicketProxy::EventTicketProxy(Facade& facade) : StorageFileProxy(facade, Name) { LoadOrCreate(); }
 
-int EventTicketProxy::GetTotalTickets() const {
-    int total = 0;
-    for (const auto type : EventTicketTypes)
-        total += GetTicketsAmount(type);
-    return total;
+int EventTicketProxy::GetTotalTickets() const { return GetTicketsAmount(EventTicketTypes); }
+
+int EventTicketProxy::GetTicketsAmount(std::span<const EventTicketType> types) const {
+    int sum = 0;
+    for (const EventTicketType type : types)
+        sum += GetTicketsAmount(type);
+    return sum;
 }
 
-int EventTicketProxy::AddTickets(EventTicketType type, int amount) {
+int EventTicketProxy::AddTickets(EventTicketType type, int amount, std::string_view) {
     if (amount > 0) {
         data.SetTicketsAmount(type, GetTicketsAmount(type) + amount);
         Save();

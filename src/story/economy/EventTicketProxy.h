@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "frame/persistence/StorageFileProxy.h"
@@ -29,10 +30,12 @@ public:
     explicit EventTicketProxy(Facade& facade);
 
     int GetTicketsAmount(EventTicketType type) const { return data.GetTicketsAmount(type); }
+    /// The sum over the given kinds.
+    int GetTicketsAmount(std::span<const EventTicketType> types) const;
     int GetTotalTickets() const;
 
-    /// Returns the new count.
-    int AddTickets(EventTicketType type, int amount);
+    /// Returns the new count. `source` says where the tickets came from, for whoever grants them.
+    int AddTickets(EventTicketType type, int amount, std::string_view source = {});
     bool TrySpendTicket(EventTicketType type);
 
 private:

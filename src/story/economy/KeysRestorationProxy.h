@@ -13,6 +13,11 @@ struct KeysRestorationDataVO {
     /// The start of the running period, in server time.
     DateTime startedRestoringTime() const { return DateTime(ticks, DateTimeKind::Utc); }
     void SetStartedRestoringTime(DateTime time) { ticks = time.ticks(); }
+
+    /// For diagnostics: "True 05/01/2024 13:45:00".
+    std::string ToString() const {
+        return std::string(isRestoring ? "True" : "False") + " " + startedRestoringTime().Format("MM/dd/yyyy HH:mm:ss");
+    }
 };
 MOONVALE_RECORD(KeysRestorationDataVO, (isRestoring, SaveStatePropertyAttribute()),
                 (ticks, JsonKey("_ticks"), SaveStatePropertyAttribute("kr_ticks")))
@@ -22,6 +27,9 @@ class KeysRestorationProxy final : public StorageFileProxy<KeysRestorationDataVO
 public:
     static constexpr std::string_view Name = "KeysRestorationProxy";
     static constexpr TimeSpan timeToRestore = TimeSpan::FromMinutes(120);
+    static constexpr Topic<> DataChanged = KeysRestorationProxyDataChanged;
+    /// Declared for listeners that want to hear of a key as it comes back; nothing sends it yet.
+    static constexpr Topic<> KeyRestored{"KeysRestorationProxyKeyRestored"};
 
     explicit KeysRestorationProxy(Facade& facade);
 

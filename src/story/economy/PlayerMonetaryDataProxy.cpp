@@ -70,8 +70,8 @@ int PlayerMonetaryDataProxy::CalculateCurrentPaymentGroup() const {
     for (const auto& purchase : data.purchaseHistory)
         if (now - purchase.utcDate < config.GetUpdatePeriod())
             highestPayment = std::max(highestPayment, TryGetPriceForSku(purchase.sku).value_or(0));
-    return static_cast<int>(std::ranges::lower_bound(config.paymentGroups, highestPayment) -
-                            config.paymentGroups.begin());
+    const auto group = std::ranges::lower_bound(config.paymentGroups, highestPayment);
+    return group == config.paymentGroups.end() ? 0 : static_cast<int>(group - config.paymentGroups.begin());
 }
 
 void PlayerMonetaryDataProxy::OnSaved() {

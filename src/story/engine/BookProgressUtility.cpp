@@ -34,12 +34,16 @@ BookProgressUtility::Path BookProgressUtility::PathOf(std::string_view fullBookI
     return Device::persistentDataPath() / "books_progress" / fmt::format("{}{}", fullBookId, suffix);
 }
 
-std::optional<StoryStateJsonDataVO> BookProgressUtility::GetStoryStateFor(std::string_view id) {
-    return Read<StoryStateJsonDataVO>(GetStoryStatePathByFullId(id));
+std::optional<StoryStateJsonDataVO> BookProgressUtility::GetStoryStateFor(
+    std::string_view id, std::optional<StoryStateJsonDataVO> defaultValue) {
+    auto read = Read<StoryStateJsonDataVO>(GetStoryStatePathByFullId(id));
+    return read ? read : defaultValue;
 }
 
-std::optional<CurrentChapterCustomStateVO> BookProgressUtility::GetCustomStateFor(std::string_view id) {
-    return Read<CurrentChapterCustomStateVO>(GetCustomStatePathByFullId(id));
+std::optional<CurrentChapterCustomStateVO> BookProgressUtility::GetCustomStateFor(
+    std::string_view id, std::optional<CurrentChapterCustomStateVO> defaultValue) {
+    auto read = Read<CurrentChapterCustomStateVO>(GetCustomStatePathByFullId(id));
+    return read ? read : defaultValue;
 }
 
 void BookProgressUtility::SetStoryStateFor(std::string_view id, const std::optional<StoryStateJsonDataVO>& storyState,
@@ -48,8 +52,10 @@ void BookProgressUtility::SetStoryStateFor(std::string_view id, const std::optio
     Write(GetCustomStatePathByFullId(id), customState);
 }
 
-std::optional<BookProgressCurrentChapterVO> BookProgressUtility::GetChapterProgressFor(std::string_view id) {
-    return Read<BookProgressCurrentChapterVO>(GetBookChapterProgressPathByFullId(id));
+std::optional<BookProgressCurrentChapterVO> BookProgressUtility::GetChapterProgressFor(
+    std::string_view id, std::optional<BookProgressCurrentChapterVO> defaultValue) {
+    auto read = Read<BookProgressCurrentChapterVO>(GetBookChapterProgressPathByFullId(id));
+    return read ? read : defaultValue;
 }
 
 void BookProgressUtility::SetChapterProgressFor(std::string_view id,
@@ -57,8 +63,10 @@ void BookProgressUtility::SetChapterProgressFor(std::string_view id,
     Write(GetBookChapterProgressPathByFullId(id), progress);
 }
 
-std::optional<PremiumContentSaveDataVO> BookProgressUtility::GetPremiumContentDataFor(std::string_view id) {
-    return Read<PremiumContentSaveDataVO>(GetPremiumContentDataPathByFullId(id));
+std::optional<PremiumContentSaveDataVO> BookProgressUtility::GetPremiumContentDataFor(
+    std::string_view id, std::optional<PremiumContentSaveDataVO> defaultValue) {
+    auto read = Read<PremiumContentSaveDataVO>(GetPremiumContentDataPathByFullId(id));
+    return read ? read : defaultValue;
 }
 
 void BookProgressUtility::SetPremiumContentDataFor(std::string_view id,
@@ -66,10 +74,12 @@ void BookProgressUtility::SetPremiumContentDataFor(std::string_view id,
     Write(GetPremiumContentDataPathByFullId(id), premium);
 }
 
-std::optional<PlayerOverallDataVO> BookProgressUtility::GetPlayerOverallDataFor(std::string_view id) {
+std::optional<PlayerOverallDataVO> BookProgressUtility::GetPlayerOverallDataFor(
+    std::string_view id, std::optional<PlayerOverallDataVO> defaultValue) {
     auto player = Read<PlayerOverallDataVO>(GetPlayerOverallDataPathByFullId(id));
-    if (player)
-        player->OnLoaded();
+    if (!player)
+        return defaultValue;
+    player->OnLoaded();
     return player;
 }
 

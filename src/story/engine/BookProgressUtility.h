@@ -23,18 +23,23 @@ public:
     static Path GetPremiumContentDataPathByFullId(std::string_view id) { return PathOf(id, "_pchsd"); }
     static Path GetPlayerOverallDataPathByFullId(std::string_view id) { return PathOf(id, "_plrst"); }
 
-    static std::optional<StoryStateJsonDataVO> GetStoryStateFor(std::string_view id);
-    static std::optional<CurrentChapterCustomStateVO> GetCustomStateFor(std::string_view id);
+    static std::optional<StoryStateJsonDataVO> GetStoryStateFor(
+        std::string_view id, std::optional<StoryStateJsonDataVO> defaultValue = std::nullopt);
+    static std::optional<CurrentChapterCustomStateVO> GetCustomStateFor(
+        std::string_view id, std::optional<CurrentChapterCustomStateVO> defaultValue = std::nullopt);
     static void SetStoryStateFor(std::string_view id, const std::optional<StoryStateJsonDataVO>& storyState,
                                  const std::optional<CurrentChapterCustomStateVO>& customState);
 
-    static std::optional<BookProgressCurrentChapterVO> GetChapterProgressFor(std::string_view id);
+    static std::optional<BookProgressCurrentChapterVO> GetChapterProgressFor(
+        std::string_view id, std::optional<BookProgressCurrentChapterVO> defaultValue = std::nullopt);
     static void SetChapterProgressFor(std::string_view id, const std::optional<BookProgressCurrentChapterVO>& progress);
 
-    static std::optional<PremiumContentSaveDataVO> GetPremiumContentDataFor(std::string_view id);
+    static std::optional<PremiumContentSaveDataVO> GetPremiumContentDataFor(
+        std::string_view id, std::optional<PremiumContentSaveDataVO> defaultValue = std::nullopt);
     static void SetPremiumContentDataFor(std::string_view id, const std::optional<PremiumContentSaveDataVO>& premium);
 
-    static std::optional<PlayerOverallDataVO> GetPlayerOverallDataFor(std::string_view id);
+    static std::optional<PlayerOverallDataVO> GetPlayerOverallDataFor(
+        std::string_view id, std::optional<PlayerOverallDataVO> defaultValue = std::nullopt);
     static void SetPlayerOverallDataFor(std::string_view id, const std::optional<PlayerOverallDataVO>& player);
 
 private:

@@ -11,6 +11,7 @@ inline constexpr Topic<> CurrentChapterCustomDataUpdated{"CurrentChapterCustomDa
 class CurrentChapterCustomStateProxy final : public DataProxy<CurrentChapterCustomStateVO> {
 public:
     static constexpr std::string_view Name = "CurrentChapterCustomStateProxy";
+    static constexpr Topic<> CurrentDataUpdated = CurrentChapterCustomDataUpdated;
 
     explicit CurrentChapterCustomStateProxy(Facade& facade) : DataProxy(facade, Name) {}
 

@@ -1,5 +1,7 @@
 #include "story/engine/InkStoryProxy.h"
 
+#include <fmt/format.h>
+
 #include "backend/content/LoadedContentProxies.h"
 #include "frame/common/StringExtensions.h"
 #include "frame/common/Tolva.h"
@@ -36,7 +38,7 @@ void InkStoryProxy::UpdateSavableState() {
         if (const auto player = GetPlayerOverallDataProxy.IfRegistered(facade))
             savableLook_ = player->playerData().GetWornLook();
     } catch (const std::exception& failure) {
-        Tolva::LogError(std::string("Error while updating savable state: ") + failure.what());
+        Tolva::LogError(fmt::format("Error while updating savable state: {0}", failure.what()));
         CrashReporter::LogException(failure);
     }
 }

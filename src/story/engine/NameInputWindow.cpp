@@ -55,8 +55,10 @@ void NameInputWindow::FadeOut(Callback onComplete) {
 }
 
 void NameInputWindow::OnInputValueChanged(const std::string& newValue) {
-    // A name begins with its first letter, so blanks in front neither show nor take up the allowance.
-    std::string_view kept = newValue;
+    // A name begins with its first letter, so blanks in front neither show nor take up the allowance. It is shown
+    // inside other lines, which a direction control in it would turn around from the name on.
+    const std::string typed = WithoutDirectionControls(newValue);
+    std::string_view kept = typed;
     kept.remove_prefix(std::min(kept.find_first_not_of(" \t"), kept.size()));
     kept = FirstCharacters(kept, MaxNameLength);
     if (kept.size() < newValue.size())
@@ -76,13 +78,16 @@ void NameInputWindow::OnEndEdit() {
 
 NameInputMediator::NameInputMediator(Facade& facade, std::shared_ptr<NameInputWindow> view)
     : WindowMediator(facade, Name, std::move(view)) {
-    Listen(window->nameEntered, [this](const std::string& name) { SendNotification(InputCompleted, name); });
+    Listen(window->nameEntered,
+           [this](const std::string& name) { SendNotification(InputCompletedNotificationName, name); });
     Observe(OnApplicationPauseStatusChanged, [this](bool isPaused) { OnPauseStatusChanged(isPaused); });
 }
 
 void NameInputMediator::Show(std::string_view caption, std::string_view text) {
     SetText(window->caption, caption);
     window->inputField.SetText(text);
+    // The story's side buttons, put on top as the chapter loaded, would otherwise stand over its corner.
+    window->PutOnTop();
     window->FadeIn(Guard([this] { window->ShowKeyboard(); }));
 }
 
@@ -91,7 +96,8 @@ void NameInputMediator::OnRemove() {
     WindowMediator::OnRemove();
 }
 
-/// Only the player confirms a name, so the keyboard that closes with the application sends nothing half-typed.
+/// Only the player confirms a name, so the keyboard that closes with the application sends nothing half-typed; nor is
+/// there an end of editing to be ignored after a resume, since ignoring one would swallow the player's next confirm.
 void NameInputMediator::OnPauseStatusChanged(bool isPaused) {
     if (!isPaused && window->isWaiting())
         tween::DelayedCall(window->node, ShowKeyboardDelayTime, [this] { window->ShowKeyboard(); });

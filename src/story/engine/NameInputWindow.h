@@ -3,6 +3,7 @@
 #include "frame/windows/UIWindow.h"
 #include "platform/scene/Widgets.h"
 #include "platform/tween/Tween.h"
+#include "story/engine/StoryTopics.h"
 
 namespace moonvale {
 
@@ -41,6 +42,7 @@ class NameInputMediator final : public WindowMediator<NameInputWindow> {
 public:
     static constexpr std::string_view Name = "NameInput";
     static constexpr std::string_view Resource = "UINameInput";
+    static constexpr Topic<std::string> InputCompletedNotificationName = InputCompleted;
 
     NameInputMediator(Facade& facade, std::shared_ptr<NameInputWindow> view);
 

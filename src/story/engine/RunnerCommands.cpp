@@ -95,6 +95,8 @@ std::optional<std::string> ParseNextCmdAndContinueCommand::ReadLine(bool forceCo
     const auto proxy = GetInkStoryProxy(facade);
     const ink::Story& story = proxy->story();
     try {
+        // The current line is trimmed as a continued one is: it still ends in its line break, which would make an
+        // empty line look like one to show and would stay on the names of items and backgrounds that are not trimmed.
         std::string line =
             forceContinue && story.canContinue() ? proxy->ContinueAndTrim() : std::string(Trim(story.currentText()));
         for (int skipped = 0; line.empty() && story.canContinue(); ++skipped) {

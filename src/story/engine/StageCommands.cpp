@@ -1,6 +1,7 @@
 #include "story/engine/StageCommands.h"
 
 #include "backend/content/LoadedContentProxies.h"
+#include "cloudsave/ServerProfileHelperProxy.h"
 #include "frame/persistence/FileTransaction.h"
 #include "lobby/menus/SettingsWindow.h"
 #include "meta/achievements/AchievementsProxy.h"
@@ -83,12 +84,13 @@ void FadeStageTo(Facade& facade, const std::string& backgroundName, std::functio
 }
 
 void FadeToBgCommand::Run(const FadeToBgCmdDataVO& data) {
-    MarkLineAsSavable(facade);
+    // Only the ink state: a chapter left during the fade that follows a choice must not run that choice's line again.
+    GetInkStoryProxy(facade)->UpdateSavableState();
     FadeStageTo(facade, data.backgroundName, Continuation());
 }
 
 void PanToBgCommand::Run(const PanToBgCmdDataVO& data) {
-    MarkLineAsSavable(facade);
+    GetInkStoryProxy(facade)->UpdateSavableState();
     SendNotification(StoryBackgroundChanged, data.backgroundName);
     Stage(facade).HideCurrentCharacterIfPresent(
         Guard([this, data] { Scenery(facade).PanTo(data.backgroundName, Continuation()); }));
@@ -141,6 +143,7 @@ void RandomRewardCommand::Run(const RandomRewardCmdDataVO& data) {
         else if (data.rewardType == RandomRewardType::Diamonds)
             GetPlayerMonetaryDataProxy(facade)->AddDiamonds(data.quantity, false);
         premiumContent->AddRandomRewardReceived(data.id);
+        GetServerProfileHelperProxy(facade)->isSyncRequestImportant = true;
     }
     ContinueStory();
 }

@@ -8,7 +8,7 @@ Item {
     Panel {
         id: panel
         objectName: "dialoguePanel"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: -130 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: -184 }
         width: 640
         height: column.y + column.height + 44
 

@@ -58,7 +58,7 @@ Item {
         Plate {
             id: namePlate
             objectName: "namePlate"
-            x: slot.side === 0 ? (parent.width - width) / 2 : slot.side > 0 ? 36 : parent.width - width - 36
+            x: slot.side === 0 ? (parent.width - width) / 2 : (slot.side > 0) !== Theme.rightToLeft ? 36 : parent.width - width - 36
             y: 2
             width: Math.min(Math.max(name.implicitWidth + 72, 180), 480)
             height: 64

@@ -78,6 +78,7 @@ bool ChooseItemWindow::SetChoices(std::span<const InkChoiceVO> choices) {
     const std::vector<Node> slots = layout.children();
     for (std::size_t i = 0; i < choices.size(); ++i) {
         ChooseItemHolder& holder = chooseItemsTemplatePool_.GetFirstAvailable();
+        holder.node.SetActive(true);
         holder.SetContent(*items[i], choices[i]);
         holder.node.SetWorldPosition(slots[i].worldPosition());
         holder.FadeIn();

@@ -30,8 +30,10 @@ void CommonSceneCharacterBehaviour::SetLineAndExpression(const std::string& line
 }
 
 void CommonSceneCharacterBehaviour::OpenDialoguePanel(float startAlpha, Callback onComplete) {
-    const float padding =
-        type == CharacterType::Narrator ? animSettings.dialogPaddingNarrator : animSettings.dialogPadding;
+    // By what the speaker is: another kind of asset may speak from the narrator's place.
+    const bool isNarrator =
+        character ? character->characterType == CharacterType::Narrator : type == CharacterType::Narrator;
+    const float padding = isNarrator ? animSettings.dialogPaddingNarrator : animSettings.dialogPadding;
     const float height = std::max(padding + characterMessage_.preferredSize().y, animSettings.minDialogHeight);
     const float duration = animSettings.unfoldingDialogDuration;
 

@@ -55,7 +55,7 @@ void DialogLayout::ApplySettings(const DialogSettings& settings) const {
     const Node layout = node.TryFind("namePlate");
     if (!name || !message || !layout) {
         const auto describe = [](const Node& part) { return part ? part.path() : ""; };
-        return EngineLog::Error(fmt::format("Missing component name - {}, message - {} layout {}", describe(name),
+        return EngineLog::Error(fmt::format("Missing component name - {0}, message - {1} layout {2}", describe(name),
                                             describe(message), describe(layout)));
     }
     ApplyStyle(name, settings.nameFont, settings.nameColor, settings.nameFontSize, settings.nameAnchor);

@@ -26,6 +26,7 @@ void GiftBoxPanel::FadeInAndOpenGiftBox(int oldDiamonds, int newDiamonds) {
     node.SetActive(true);
     scenery_.SetAlpha(0);
     diamondsQuantityText_.SetText(std::to_string(oldDiamonds));
+    rewardAmountText_.SetText(fmt::format("+{}", newDiamonds - oldDiamonds));
 
     const Sequence sequence(this);
     sequence.Append(tween::Fade(counter_, 1, animSettings.gbRewardFadeDuration))

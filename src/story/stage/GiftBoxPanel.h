@@ -28,6 +28,7 @@ private:
     const Node scenery_ = Find("scenery");
     const Node box_ = Find("box");
     const Node diamondReward_ = Find("diamondReward");
+    const Text rewardAmountText_ = Find<Text>("diamondReward/amount");
     const Node counter_ = Find("counter");
     const Node diamondsTopMenu_ = Find("counter/icon");
     const Text diamondsQuantityText_ = Find<Text>("counter/amount");

@@ -36,7 +36,9 @@ void RandomRewardAnimationWindow::ShowSomethingReceived(Vec2 startPosition, int 
         angle += step * Golden;
         radius = std::clamp(radius + radius * (1 - Golden) * step, -LargestRadius, LargestRadius);
         const Vec2 offset = Vec2{std::cos(angle), std::sin(angle)} * (radius * BurstScale);
-        Fly(pool.GetFirstAvailable().node, node.WorldToLocal(startPosition), offset, i);
+        const Node icon = pool.GetFirstAvailable().node;
+        icon.SetActive(true);
+        Fly(icon, node.WorldToLocal(startPosition), offset, i);
     }
 }
 

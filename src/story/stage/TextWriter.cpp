@@ -1,5 +1,7 @@
 #include "story/stage/TextWriter.h"
 
+#include <cmath>
+
 #include "frame/windows/AnimationSettings.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/scene/Scene.h"
@@ -9,8 +11,6 @@
 namespace moonvale {
 namespace {
 
-/// In characters. Without it, a display a hair faster than the typing speed would type on every second frame only.
-constexpr float FrameJitter = 0.1f;
 constexpr float EdgeBand = 0.1f;
 
 }  // namespace
@@ -39,7 +39,9 @@ void TextWriter::Update() {
     if (isForceTransparent_ || !isEnabled_)
         return;
     tickTimer_ += FrameLoop::deltaTime();
-    const auto due = static_cast<int>(tickTimer_ * animSettings.textWriterSpeed + FrameJitter);
+    // Only whole glyphs are due, and what is left over is dropped with the timer: on a display faster than the typing
+    // speed the glyphs come every few frames, at a steady pace.
+    const auto due = static_cast<int>(std::floor(tickTimer_ * animSettings.textWriterSpeed));
     if (due >= 1)
         tickTimer_ = 0;
     shownCharactersCount_ += due;

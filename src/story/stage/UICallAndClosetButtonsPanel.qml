@@ -4,11 +4,11 @@ import Moonvale
 Item {
     anchors.fill: parent
 
-    Item { objectName: "buttonOutPosition"; x: -buttons.width; y: buttons.y + buttons.height / 2 }
     Item {
         id: buttons
         objectName: "button"
-        x: 16
+        LayoutMirroring.enabled: Theme.rightToLeft
+        anchors { left: parent.left; leftMargin: 16 }
         y: 110
         width: Theme.tapSize
         height: 2 * Theme.tapSize + 8
@@ -16,4 +16,5 @@ Item {
         IconButton { objectName: "gallery"; icon: "gallery-empty"; iconSize: 48 }
         IconButton { objectName: "closet"; visible: false; anchors.bottom: parent.bottom; icon: "story-hanger"; iconSize: 50 }
     }
+    Item { objectName: "buttonOutPosition"; x: Theme.rightToLeft ? parent.width + buttons.width : -buttons.width; y: buttons.y + buttons.height / 2 }
 }

@@ -39,7 +39,25 @@ Item {
         lifetime: 1.2
     }
     CurrencyCounter { objectName: "counter"; anchors.horizontalCenter: parent.horizontalCenter; y: 150 }
-    Picture { objectName: "diamondReward"; anchors.centerIn: parent; width: 220; height: width; source: "diamond" }
+    Item {
+        objectName: "diamondReward"
+        anchors.centerIn: parent
+        width: 220
+        height: width
+
+        Picture { anchors.fill: parent; source: "diamond" }
+        Label {
+            objectName: "amount"
+            anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }
+            width: 300
+            height: 96
+            horizontalAlignment: Qt.AlignHCenter
+            fontFamily: Theme.displayFace
+            fontSize: 76
+            bold: true
+            color: Theme.gold
+        }
+    }
     Dialog {
         objectName: "videoOffer"
         emblem: "gift-box"

@@ -114,8 +114,6 @@ void UIStoryFacade::SetPendingChoices(std::vector<InkChoiceVO> choices) {
     if (!isCurrentlyInCharacterTransition_)
         return SetChoicesWithTimerCallback(choices);
     pendingChoices_ = std::move(choices);
-    // The balances stand beside the choices, so they wait with them.
-    FadeGroup(balances_, false);
 }
 
 void UIStoryFacade::SetChoicesWithTimerCallback(const std::vector<InkChoiceVO>& choices) {
@@ -166,7 +164,7 @@ void UIStoryFacade::SetBalances(int diamonds, int tickets) {
     ticketsTooltip_.SetTicketCounts(facade_);
 }
 
-void UIStoryFacade::ShowTicketsTooltip() { ticketsTooltip_.ShowTooltip(tickets_, LayoutType::Up); }
+void UIStoryFacade::ShowTicketsTooltip() { ticketsTooltip_.ShowTooltip(tickets_, LayoutType::None); }
 
 void UIStoryFacade::SetPlayerPhenotype(std::shared_ptr<const FullPlayerAsset> phenotype) {
     playerCommon_.character = std::move(phenotype);

@@ -30,7 +30,6 @@ void ViewFader::Detach() {
     Tween::KillAll(this);
     manager_ = {};
     currentTargetPosition_.reset();
-    currentCharacterTypeSmallPan_ = CharacterType::Npc;
 }
 
 void ViewFader::SetCamera(Camera camera) {

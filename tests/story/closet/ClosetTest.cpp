@@ -42,6 +42,26 @@ TEST_F(Closet, ChargesOnceHoweverOftenThePlayerTaps) {
     EXPECT_EQ(diamonds(), 83);
 }
 
+TEST_F(Closet, ShowsOneControlForWhatTheItemCostsAndWhetherItIsWorn) {
+    Open();
+    const auto& controls = GetLookClosetWindowMediator(facade)->window->controls;
+    struct Case {
+        bool isPremium, isBought, isWorn;
+        std::string shown;
+    };
+    for (const auto& [isPremium, isBought, isWorn, shown] : {Case{false, false, false, "confirm"},
+                                                             {true, false, false, "buy"},
+                                                             {true, true, false, "paid"},
+                                                             {false, false, true, "blocked"},
+                                                             {true, false, true, "buy"},
+                                                             {true, true, true, "blocked"}}) {
+        EXPECT_EQ(controls.ShowFor(isPremium, isBought, isWorn), shown == "buy");
+        Play("wait 0.5");
+        for (const std::string control : {"confirm", "buy", "paid", "blocked"})
+            Play((control == shown ? "expect UILookCloset/" : "absent UILookCloset/") + control);
+    }
+}
+
 TEST_F(Closet, OpensWithWhatIsWornOrFreeAndNeverWithWhatIsForSale) {
     Open();
     const auto& preview = GetLookClosetWindowMediator(facade)->window->fullbodyTemplate;

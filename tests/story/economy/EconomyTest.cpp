@@ -90,6 +90,8 @@ TEST_F(Economy, KeysComeBackEveryTwoHoursUpToTwo) {
     After(310);
     EXPECT_EQ(wallet->keys(), 2);
     EXPECT_THAT(ReadFile(home / "data/krd"), testing::StartsWith(R"({"isRestoring":false,"_ticks":)"));
+    const KeysRestorationDataVO running{.isRestoring = true, .ticks = DateTime::Parse("2026-03-02T09:05:07Z")->ticks()};
+    EXPECT_EQ(running.ToString(), "True 03/02/2026 09:05:07");
 }
 
 TEST_F(Economy, ATicketMakesOneItemOfItsKindFree) {
@@ -104,6 +106,17 @@ TEST_F(Economy, ATicketMakesOneItemOfItsKindFree) {
     EXPECT_TRUE(useDiscount());
     EXPECT_FALSE(useDiscount());
     EXPECT_EQ(discounts->GetDiscountedPrice(ContentType::Outfit, 30), 30);
+
+    // By the kind of discount: none costs the price and spends nothing; a kind without a ticket costs the price too.
+    EXPECT_EQ(tickets->AddTickets(EventTicketType::ChoiceTicket, 2, "quest"), 2);
+    EXPECT_EQ(tickets->AddTickets(EventTicketType::ChoiceTicket, 0, "quest"), 2);
+    EXPECT_EQ(discounts->GetDiscountedPrice(std::nullopt, 30, useDiscount), 30);
+    EXPECT_TRUE(useDiscount());
+    EXPECT_EQ(discounts->GetDiscountedPrice(DiscountsProxy::DiscountType::HaircutTicket, 30, useDiscount), 30);
+    EXPECT_EQ(discounts->GetDiscountedPrice(DiscountsProxy::DiscountType::ChoiceTicket, 30, useDiscount), 0);
+    EXPECT_TRUE(useDiscount());
+    const std::array kinds{EventTicketType::OutfitTicket, EventTicketType::ChoiceTicket};
+    EXPECT_EQ(tickets->GetTicketsAmount(kinds), 1);
 }
 
 TEST_F(Economy, PurchasesGoToTheBookInUseAndFollowRenamedItems) {
@@ -146,6 +159,17 @@ TEST_F(BookProgress, WritesNoneByDeletingAndReadsADamagedFileAsMissing) {
     WriteFileAtomically(file, "???");
     EXPECT_FALSE(BookProgressUtility::GetStoryStateFor("hs1"));
     EXPECT_EQ(ReadFile(file.string() + ".damaged"), "???");
+
+    // A missing file gives the caller's default; a file that is there gives what it holds.
+    EXPECT_EQ(BookProgressUtility::GetChapterProgressFor("hs1", BookProgressCurrentChapterVO{.chapterNumber = 4})
+                  .value()
+                  .chapterNumber,
+              4);
+    BookProgressUtility::SetChapterProgressFor("hs1", BookProgressCurrentChapterVO{.chapterNumber = 2});
+    EXPECT_EQ(BookProgressUtility::GetChapterProgressFor("hs1", BookProgressCurrentChapterVO{.chapterNumber = 4})
+                  .value()
+                  .chapterNumber,
+              2);
 }
 
 TEST_F(BookProgress, RefusesAnIdThatIsNoPlainFileName) {

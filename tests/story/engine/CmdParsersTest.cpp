@@ -26,6 +26,7 @@ TEST_F(CmdParsers, EachLineGoesToTheFirstParserThatAcceptsIt) {
         {"now OpenFaceCloset", "OpenFaceClosetCmdData"},
         {"CMD PlayMusic Waltz ", "CMD: PlayMusic, track: Waltz"},
         {"CMD ShowItem Golden Key", "ShowItem golden key"},
+        {"CMD ShowItem Ärmel", "ShowItem ärmel"},
         {"CMD ShowCard  Kiss ", "ShowCard kiss"},
         {"CMD OpenClosetAllAvailable", "OpenClosetAllAvailableCmdDataVO"},
         {"CMD OpenCloset Casual Jeans_01 outfitVar",

@@ -4,6 +4,7 @@
 #include "story/engine/BookProgressUtility.h"
 #include "story/engine/ChapterTest.h"
 #include "story/stage/ShowItemPanel.h"
+#include "story/stage/UIStoryMediator.h"
 
 namespace moonvale::test {
 namespace {
@@ -68,7 +69,9 @@ TEST_F(Progress, AFinishedChapterMovesTheBookOnAndHandsItsVariablesOver) {
     const auto& left = Record(UnloadStoryAndGoToLobby);
     Play("tap UIStoryTopMenu/button\nuntil UIBookPreviewWindow/progressText Chapter 2\ngone UISplashLoadingScreen");
     EXPECT_THAT(left, testing::ElementsAre(true));
-    EXPECT_FALSE(facade.HasMediator(ShowItemPanelMediator::Name)) << "the chapter's windows go with it";
+    EXPECT_FALSE(facade.HasMediator(UIStoryMediator::Name)) << "the chapter's windows go with it";
+    EXPECT_TRUE(facade.HasMediator(ShowItemPanelMediator::Name)) << "the item panel waits, hidden, for the next one";
+    Play("absent UIShowItemPanel");
 
     const auto player = BookProgressUtility::GetPlayerOverallDataFor(Book).value();
     EXPECT_EQ(player.lastChapterOutfit, "ch1_travel");

@@ -6,6 +6,7 @@
 #include "story/economy/SimpleExclusivesStorageProxy.h"
 #include "story/engine/BookProgressUtility.h"
 #include "story/engine/ChapterTest.h"
+#include "story/engine/CurrentChapterCustomStateProxy.h"
 #include "story/engine/InkStoryStateProxy.h"
 
 namespace moonvale::test {
@@ -29,8 +30,11 @@ TEST_F(Runner, RunsEachLineOnceAndKeepsChoicesUntilOneIsTaken) {
     EXPECT_EQ(breadcrumbs, 1);
     EXPECT_EQ(GetStoryBlockedReasonOrNull(facade), "Choices");
 
+    // The fade after a choice keeps the choice's mark, so that a chapter left during it does not fade again.
+    Play("tap UIStory/choice1\nwait 0.1");
+    EXPECT_TRUE(GetCurrentChapterCustomStateProxy(facade)->customData().shouldForceContinue);
     // The fade is still running when its choices are answered; its end must not skip the next line.
-    Play("tap UIStory/choice1\nuntil UIStory/choice1 Second\nwait 0.2\ntap UIStory/choice1\nwait 5");
+    Play("until UIStory/choice1 Second\nwait 0.2\ntap UIStory/choice1\nwait 5");
     Play("expect UIStory/message Three.");
 }
 
@@ -137,7 +141,8 @@ TEST_F(Runner, ANameIsShownAsTypedAndKept) {
     Play("expect UIStory/message I am Anna[b]<i>CMD.\nexpect UIStory/name =ANNA[B]<I>CMD");
 
     Play(
-        "read\nuntil UINameInput/caption rival\nwait 0.5\nenter\nwait 1\ntype    007\nexpect UINameInput/inputField "
+        "read\nuntil UINameInput/caption rival\nwait 0.5\nenter\nwait 1\ntype    0\u202E07\nexpect "
+        "UINameInput/inputField "
         "=007\n"
         "expect UINameInput/length =3/13\ntap UINameInput/confirm\nuntil UIStory/message Beware");
     EXPECT_THAT(entered, ElementsAre("Anna[b]<i>CMD", "007"));

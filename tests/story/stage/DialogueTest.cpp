@@ -1,7 +1,9 @@
 #include "StageFixture.h"
 #include "frame/windows/AnimationSettings.h"
 #include "frame/windows/messages/CommonMessagePanel.h"
+#include "platform/scene/Scene.h"
 #include "story/stage/StageTopics.h"
+#include "story/stage/TextWriter.h"
 
 namespace moonvale::test {
 namespace {
@@ -43,6 +45,21 @@ TEST_F(Dialogue, TypesAtItsSpeedOnceTheSpeakerIsInPlaceAndThenRests) {
     Play("absent UIStory/npc\nlegible\nstill\nnoerrors");
 }
 
+TEST_F(Dialogue, TheWriterRevealsOnlyWholeGlyphsAndDropsWhatIsLeftOver) {
+    const Text label(Node::Instantiate("Label", Scene::interface()));
+    label.SetText(std::string(31, 'm'));
+    const auto writer = Component::Attach<TextWriter>(label);
+    bool isDone = false;
+    writer->EnableWriter([&] { isDone = true; });
+    // At 130 frames a second a speed of 120 gives 0.92 of a glyph a frame: one glyph every second frame, and 30 of
+    // them before the end.
+    ASSERT_EQ(animSettings.textWriterSpeed, 120);
+    int frames = 0;
+    for (; !isDone && frames < 1000; ++frames)
+        window.Step(1.0 / 130);
+    EXPECT_NEAR(frames, 60, 1);
+}
+
 TEST_F(Dialogue, AnUnknownSpeakerChangesNothingAndAPlayerWithoutAFaceStillSpeaks) {
     Say("Elias", "Hello.");
     EXPECT_FALSE(story->view->SetDialogueLine("Nobody", "neutral", "Boo."));
@@ -65,7 +82,7 @@ TEST_F(Dialogue, ChoicesWaitForTheirLineAndFitUnderALongOne) {
     story->view->SetDialogueLine("Elias", "angry", "One\ntwo\nthree\nfour\nfive\nsix");
     Offer(ThreeChoices);
     Play(
-        "wait 0.4\nabsent UIStory/choice1\nabsent UIStory/diamonds\nwait 1\nexpect UIStory/choice2 17\n"
+        "wait 0.4\nabsent UIStory/choice1\nexpect UIStory/diamonds\nwait 1\nexpect UIStory/choice2 17\n"
         "expect UIStory/diamonds\nlegible");
 
     const Bounds box = story->view->node.Find("npc/dialoguePanel").worldBounds();

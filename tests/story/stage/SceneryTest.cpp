@@ -2,6 +2,7 @@
 #include "backend/content/LoadedContentProxies.h"
 #include "frame/windows/AnimationSettings.h"
 #include "lobby/LobbyTopics.h"
+#include "platform/scene/Scene.h"
 #include "story/stage/ChooseItemWindow.h"
 #include "story/stage/RandomRewardAnimationWindow.h"
 #include "story/stage/RewardAnimation.h"
@@ -115,8 +116,10 @@ TEST_F(Scenery, ALargeBurstStaysOnTheScreenAndEveryRewardReportsItsEnd) {
     const auto burst = LoadAndRegisterWindowIfNotPresent<RandomRewardAnimationWindowMediator>(facade, true)->view;
     burst->ShowKeysReceived({}, 60);
     Wait(0.3);
+    const Bounds screen = Scene::canvas().worldBounds();
     for (const Node& icon : burst->node.children())
-        EXPECT_TRUE(!icon.active() || burst->node.worldBounds().Contains(icon.position()));
+        EXPECT_TRUE(!icon.active() || screen.Contains(icon.worldPosition()))
+            << icon.worldPosition().x << ", " << icon.worldPosition().y;
     Play("gone rewardIcon");
 
     const auto reward = LoadAndRegisterWindowIfNotPresent<RewardAnimationMediator>(facade);

@@ -9,7 +9,9 @@ namespace {
 using StillStage = GameOnADisplayTest;
 
 TEST_F(StillStage, WhileTheDialOrTheGlowLoopsTheRestIsShownFromTextures) {
-    if (!display.isUp())
+    if (ranElsewhere)
+        return;
+    if (!display->isUp())
         GTEST_SKIP() << "Xvfb did not start";
     Launch();
     Play("until Consent/Accept\ntap Consent/Accept\nuntil UIStory");

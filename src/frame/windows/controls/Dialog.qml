@@ -55,6 +55,7 @@ Item {
             IconButton {
                 objectName: "closeButton"
                 visible: dialog.hasCloseButton
+                LayoutMirroring.enabled: Theme.rightToLeft
                 anchors { right: parent.right; top: parent.top; margins: -24 }
                 icon: "close"
                 iconSize: 34

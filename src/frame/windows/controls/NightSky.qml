@@ -5,6 +5,6 @@ import Moonvale
 TapArea {
     anchors.fill: parent
 
-    Rectangle { anchors { fill: parent; topMargin: -200 } color: Theme.night }
+    Rectangle { objectName: "shade"; anchors { fill: parent; topMargin: -200 } color: Theme.night }
     Picture { anchors.fill: parent; source: "night-sky"; fit: Picture.Stretch }
 }

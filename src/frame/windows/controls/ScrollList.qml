@@ -22,7 +22,9 @@ Flickable {
     Grid {
         id: grid
         objectName: "content"
-        width: list.horizontal ? implicitWidth : list.width
+        // A row's columns outnumber its items, and the grid counts one spacing more for the first empty column: a
+        // row that fits the screen would otherwise scroll by that much.
+        width: list.horizontal ? Math.max(leftPadding + rightPadding, implicitWidth - spacing) : list.width
         columns: list.horizontal ? 10000 : 1
         layoutDirection: list.startsAtRight ? Qt.RightToLeft : Qt.LeftToRight
         spacing: Theme.spacing

@@ -8,6 +8,10 @@ CMD FadeToBG Station
 Narrator: يتوقّف آخر قطار إلى مونفيل بزفرة طويلة. وفي زجاج نافذة العربة المعتم تلمحين انعكاس وجهك.
 CMD OpenFaceCloset
 Narrator: لانَت الرسالة في جيبك من كثرة ما قرأتِها. وعلى الظرف، بحبر بنفسجي، كُتب اسمك.
+// The name that the field offers is one of this language.
+{ player_name == "Nora":
+    ~ player_name = "نورا"
+}
 CMD EnterName player_name ما اسمكِ؟
 CMD Breadcrumb 1
 Narrator: [i]عزيزتي {player_name}، حين تقرئين هذه السطور أكون قد اختفيت. فلا تكوني مملّة في التعامل مع الأمر.[/i]
