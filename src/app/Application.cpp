@@ -3,7 +3,9 @@
 #include <malloc.h>
 
 #include "app/MainController.h"
+#include "app/StorageProblem.h"
 #include "frame/persistence/FileTransaction.h"
+#include "platform/Log.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneGraph.h"
@@ -29,6 +31,15 @@ void KeepTheHeapsSmall() {
 Application::Application(const LaunchOptions& options) {
     KeepTheHeapsSmall();
     Device::Configure(options.device);
+    Scene::ForgetTheLastTap();
+    // Without these folders the game cannot run; without the others it runs and keeps nothing.
+    for (const auto& folder : {Device::homePath(), Device::serverPath()}) {
+        if (!Device::IsWritable(folder)) {
+            EngineLog::Error("Cannot write to " + folder.string());
+            ShowStorageProblem(options.content, folder);
+            return;
+        }
+    }
     RemoteLog::Start();
     crashReports_ = CrashReporter::ReportUncaught();
     FileTransaction::FinishInterrupted();
@@ -38,6 +49,13 @@ Application::Application(const LaunchOptions& options) {
                                     .recordRequests = options.recordRequests});
     mainController_ = std::make_shared<MainController>(options.debugTools);
     mainController_->Start();
+    for (const auto& folder : {Device::persistentDataPath(), Device::cachePath(), Device::logsPath()}) {
+        if (!Device::IsWritable(folder)) {
+            EngineLog::Error("Cannot write to " + folder.string());
+            WarnThatProgressIsNotKept(folder);
+            break;
+        }
+    }
 }
 
 void Application::PrepareWindow(const LaunchOptions& options) {

@@ -10,7 +10,8 @@ namespace moonvale {
 
 class MainController;
 
-/// One run of the game in the current scene, be it in a real window or under the driver.
+/// One run of the game in the current scene, be it in a real window or under the driver. Where the game cannot write
+/// its folders, the run is only a window that says so.
 class Application {
 public:
     explicit Application(const LaunchOptions& options);

@@ -36,9 +36,18 @@ void Interpreter::Step() {
 }
 
 void Interpreter::Spend(std::size_t work) {
+    // Some thousands of instructions take well under a millisecond, and reading the clock far less.
+    constexpr std::size_t WorkBetweenClockChecks = 1 << 14;
     spent_ += work;
-    if (isExhausted())
+    if (spent_ > limits_.workPerLine)
         throw Error("Endless loop: the story runs on without finishing a line");
+    if (spent_ >= nextClockCheck_) {
+        nextClockCheck_ = spent_ + WorkBetweenClockChecks;
+        if (std::chrono::steady_clock::now() >= deadline_) {
+            isOutOfTime_ = true;
+            throw Error("Endless loop: the story takes too long to finish a line");
+        }
+    }
 }
 
 void Interpreter::Execute(const Instruction& instruction) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "ink/Error.h"
@@ -13,17 +14,23 @@ namespace moonvale::ink {
 /// It lives for one line, which is what its budget of work is counted over.
 class Interpreter {
 public:
-    Interpreter(const Program& program, State& state, const Limits& limits)
-        : program_(program), state_(state), flow_(state.flow), variables_(program, state), limits_(limits) {}
+    Interpreter(const Program& program, State& state, const Limits& limits,
+                std::chrono::steady_clock::time_point deadline)
+        : program_(program),
+          state_(state),
+          flow_(state.flow),
+          variables_(program, state),
+          limits_(limits),
+          deadline_(std::min(deadline, std::chrono::steady_clock::now() + limits.timePerLine)) {}
 
     /// Runs the next instruction. When that stops the story with only fallback choices on offer, takes the first.
     void Step();
     void TakeChoice(std::size_t index);
     void EndStory();
 
-    /// Counts work against the line's budget.
+    /// Counts work against the line's budget, and now and then looks at the clock.
     void Spend(std::size_t work);
-    bool isExhausted() const { return spent_ > limits_.workPerLine; }
+    bool isExhausted() const { return spent_ > limits_.workPerLine || isOutOfTime_; }
 
 private:
     // Interpreter.cpp: instructions, the evaluation stack and output.
@@ -66,6 +73,9 @@ private:
     Variables variables_;
     Limits limits_;
     std::size_t spent_ = 0;
+    std::chrono::steady_clock::time_point deadline_;
+    std::size_t nextClockCheck_ = 0;
+    bool isOutOfTime_ = false;
     /// Where the instruction being run sends the story, if not to the next one.
     Position diverted_;
 };

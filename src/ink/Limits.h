@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 
 namespace moonvale::ink {
@@ -10,6 +11,8 @@ struct Limits {
     std::size_t workPerLine = 20'000'000;
     /// Nested functions, tunnels or threads, and values waiting on the evaluation stack.
     std::size_t depth = 20'000;
+    /// Wall time for one line, for work that is slow without being much, such as text that keeps growing.
+    std::chrono::steady_clock::duration timePerLine = std::chrono::seconds(1);
 };
 
 }  // namespace moonvale::ink

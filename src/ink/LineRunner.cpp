@@ -7,8 +7,9 @@ namespace {
 
 class LineRunner {
 public:
-    LineRunner(const Program& program, State& state, const Limits& limits)
-        : state_(state), flow_(state.flow), interpreter_(program, state, limits) {}
+    LineRunner(const Program& program, State& state, const Limits& limits,
+               std::chrono::steady_clock::time_point deadline)
+        : state_(state), flow_(state.flow), interpreter_(program, state, limits, deadline) {}
 
     void Run() {
         flow_.stoppedOnPurpose = false;
@@ -103,6 +104,9 @@ private:
 
 }  // namespace
 
-void RunLine(const Program& program, State& state, const Limits& limits) { LineRunner(program, state, limits).Run(); }
+void RunLine(const Program& program, State& state, const Limits& limits,
+             std::chrono::steady_clock::time_point deadline) {
+    LineRunner(program, state, limits, deadline).Run();
+}
 
 }  // namespace moonvale::ink

@@ -103,7 +103,7 @@ Story::Story(std::shared_ptr<const Program> program, std::int32_t seed, Limits l
     State& state = playback_->state;
     if (const Position declarations = program->Find("global decl")) {
         state.flow.frame().position = declarations;
-        RunLine(*program, state, limits);
+        RunLine(*program, state, limits, std::chrono::steady_clock::time_point::max());
     }
     playback_->defaults = state.globals.values();
     playback_->observers.resize(playback_->defaults.size());
@@ -117,10 +117,12 @@ Story::~Story() = default;
 
 bool Story::canContinue() const { return playback_->state.flow.canContinue(); }
 
-std::string Story::Continue() {
+std::string Story::Continue() { return Continue(std::chrono::steady_clock::time_point::max()); }
+
+std::string Story::Continue(std::chrono::steady_clock::time_point deadline) {
     if (!canContinue())
         throw Error("The story cannot continue: it is over, or waits for a choice");
-    RunLine(*playback_->program, playback_->state, playback_->limits);
+    RunLine(*playback_->program, playback_->state, playback_->limits, deadline);
     playback_->TellObservers();
     return currentText();
 }
@@ -143,7 +145,9 @@ void Story::ChooseChoiceIndex(int index) {
     int offered = 0;
     for (std::size_t i = 0; i < choices.size() && !canContinue(); ++i) {
         if (!choices[i].isFallback && offered++ == index)
-            return Interpreter(*playback_->program, playback_->state, playback_->limits).TakeChoice(i);
+            return Interpreter(*playback_->program, playback_->state, playback_->limits,
+                               std::chrono::steady_clock::time_point::max())
+                .TakeChoice(i);
     }
     throw Error("Choice " + std::to_string(index) + " is out of range: the story offers " + std::to_string(offered));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,6 +55,9 @@ public:
     bool canContinue() const;
     /// The next line, with its line break. After a fault in the script the story is over, until a state is loaded.
     std::string Continue();
+    /// As `Continue`, for a caller that reads several lines at once: a script still running at `deadline` fails as an
+    /// endless loop, even within the time the limits give one line.
+    std::string Continue(std::chrono::steady_clock::time_point deadline);
     std::string currentText() const;
     std::vector<std::string> currentTags() const;
 

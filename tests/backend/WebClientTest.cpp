@@ -80,6 +80,16 @@ TEST_F(WebClient, BacksOffWhileTheProbeIsSilent) {
         EXPECT_THAT(delays.CalculateNextRetryDelayTime(attemptsMade), AllOf(Ge(least), Lt(least + 100)));
 }
 
+TEST_F(WebClient, AFailingServerIsWaitedForAndNotTakenForNoInternet) {
+    // The probe asks the very document that fails, as it does by default.
+    ServerClient::Configure({services().url() + "/remoteConfig"});
+    Inject("503 /remoteConfig times 4");
+    const auto operation = Get();
+    EXPECT_THAT(GapsOf(operation), ElementsAre(DoubleNear(2.07, 0.07), DoubleNear(4.07, 0.07), DoubleNear(8.07, 0.07),
+                                               DoubleNear(10.07, 0.07)));
+    EXPECT_EQ(operation.Result(), R"({"values":{}})");
+}
+
 TEST_F(WebClient, TimesOutAStallAndRetriesAsSoonAsTheProbeAnswers) {
     Inject("stall /remoteConfig");
     const auto operation = Get();

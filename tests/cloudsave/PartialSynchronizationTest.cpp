@@ -113,7 +113,8 @@ TEST_F(PartialSynchronization, WhatFailedGoesWithTheNextUpload) {
         SCOPED_TRACE(fault);
         fault == "down" ? services->faults().SetDown(true) : Inject(fault);
         ReadAndUpload(fault, 1);
-        Wait(2);
+        // A server that answers with errors is given the whole back-off of its five attempts.
+        Wait(fault.starts_with("503") ? 26 : 2);
         services->faults().Clear();
         StartServices();
 

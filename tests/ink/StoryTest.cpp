@@ -159,6 +159,21 @@ TEST(InkStory, AFaultInTheScriptFailsItsOwnLineAndEndsTheStory) {
         EXPECT_THAT([&] { Story(Compiled(instructions)).Continue(); }, FailsWith(message)) << instructions;
 }
 
+TEST(InkStory, TheClockStopsARunawayScriptThatItsWorkWouldNot) {
+    using namespace std::chrono_literals;
+    for (const char* knot : {"spins", "blanks"}) {
+        Story story(Read("faults.json"), 0, {.workPerLine = 200'000'000, .timePerLine = 20ms});
+        story.SetVariable("fault", DivertPath{knot});
+        story.Continue();
+        EXPECT_THAT([&] { story.Continue(); }, FailsWith("takes too long to finish a line")) << knot;
+    }
+    // Lines read in one go share one deadline.
+    Story story(Read("faults.json"));
+    story.SetVariable("fault", DivertPath{"spins"});
+    story.Continue();
+    EXPECT_THAT([&] { story.Continue(std::chrono::steady_clock::now()); }, FailsWith("takes too long"));
+}
+
 TEST(InkStory, RefusesADamagedStory) {
     const std::string whole = Read("flow.json");
     for (const std::string& damaged :

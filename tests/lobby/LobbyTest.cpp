@@ -2,6 +2,7 @@
 #include "backend/remote/RemoteConfigMediator.h"
 #include "backend/remote/RemoteConfigProxy.h"
 #include "driver/Screen.h"
+#include "frame/windows/messages/CommonMessagePanel.h"
 #include "lobby/LobbyTopics.h"
 #include "lobby/books/FirstLandingBookChoicePanel.h"
 #include "lobby/books/LobbyBookProxies.h"
@@ -208,6 +209,16 @@ TEST_F(Lobby, TheSettingsStayAboveTheMenusAfterOneOfTheirDialogs) {
             wait 1
             absent UIShop
             absent UISettings)");
+}
+
+TEST_F(Lobby, AMessageLeavesTheTopMenuAboveItAndItsWayBackWithinReach) {
+    OpenLobby();
+    GetCommonMessagePanelMediator(facade)->SetMessageFromKey("#no_ads", true, {}, true);
+    Play(R"(wait 1
+            expect UITopMenu/diamonds
+            tap UITopMenu/backButton
+            gone UICommonMessagePanel
+            expect UILobby/hs1)");
 }
 
 TEST_F(Lobby, ResetsForgetChoicesAndKeepPurchases) {

@@ -3,6 +3,7 @@
 #include "backend/content/LoadedContentProxies.h"
 #include "backend/remote/ABTests.h"
 #include "platform/device/Device.h"
+#include "platform/scene/Scene.h"
 #include "services/analytics/AnalyticsMediator.h"
 #include "shop/catalogue/PurchaseExecutor.h"
 #include "shop/catalogue/StoreCatalogue.h"
@@ -277,6 +278,17 @@ TEST_F(Analytics, ASessionEndsAfterMoreThanFiveMinutesAway) {
     for (const auto* expected :
          {"session_duration bs 253 platform=Android duration=72", "social_deactivate_app", "social_activate_app"})
         EXPECT_THAT(events, Contains(StartsWith(expected)));
+}
+
+TEST_F(Analytics, LeavingTheGameFromAnOverlayCountsThePlayOnce) {
+    LaunchIntoLobby();
+    const auto& sessions = Record(SessionDuration);
+    Play("skip 60");
+    // The offerwall takes the focus as it opens, and the player then leaves the game from it.
+    Scene::focusChanged().Emit(false);
+    Play("skip 70\nfocus off\nskip 360\nfocus on\nwait 6");
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_NEAR(sessions[0].totalSeconds(), 60, 10);
 }
 
 }  // namespace

@@ -76,9 +76,10 @@ Task<WebRequestPtr> WebRequestClient::PostFormDataTo(std::string requestUrl, Mul
 Task<WebRequestResult> WebRequestClient::GetResponseRepeatingAsync(RequestCreator createWebRequest,
                                                                    RequestCreator createWebRequestAlt,
                                                                    std::string cancellationId, bool ignoreFailure) {
+    bool serverAnswered = false;
     for (int attemptsMade = 0;; ++attemptsMade) {
         if (attemptsMade > 0)
-            co_await WaitBeforeRetry(attemptsMade);
+            co_await WaitBeforeRetry(attemptsMade, serverAnswered);
 
         const bool usesAlt = createWebRequestAlt && ShouldUseAltCdn(attemptsMade);
         const WebRequestPtr request = usesAlt ? createWebRequestAlt() : createWebRequest();
@@ -88,6 +89,7 @@ Task<WebRequestResult> WebRequestClient::GetResponseRepeatingAsync(RequestCreato
         WebRequestResult result = co_await GetResponseResultAsync(request);
         if (!IsRequestShouldBeRepeated(result))
             co_return result;
+        serverAnswered = result.isHttpError;
 
         if (!ignoreFailure) {
             Tolva::LogWarning(fmt::format("[Attempt {}] {} Error: '{}' Response code: {}\nUrl: {}", attemptsMade + 1,
@@ -100,9 +102,14 @@ Task<WebRequestResult> WebRequestClient::GetResponseRepeatingAsync(RequestCreato
     }
 }
 
-Task<> WebRequestClient::WaitBeforeRetry(int attemptsMade) {
-    const CompletionSource<> first;
+Task<> WebRequestClient::WaitBeforeRetry(int attemptsMade, bool serverAnswered) {
     const Task<> delay = requestDelayManager_->Wait(requestDelayManager_->CalculateNextRetryDelayTime(attemptsMade));
+    // A server that answered with an error is reached, and is given the whole pause to mend itself.
+    if (serverAnswered) {
+        co_await delay;
+        co_return;
+    }
+    const CompletionSource<> first;
     const Task<bool> probe = CheckInternetAsync();
     delay.WhenDone([first] { first.TrySetResult(); });
     probe.WhenDone([first] { first.TrySetResult(); });

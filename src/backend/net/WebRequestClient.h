@@ -23,8 +23,8 @@ struct WebRequestResult {
     std::int64_t responseCode;
 };
 
-/// The retry engine behind every request: back-off raced against a reachability probe, and a change of server for
-/// packages.
+/// The retry engine behind every request: back-off, raced against a reachability probe when no server answered, and a
+/// change of server for packages.
 class WebRequestClient final : public IWebClient {
 public:
     static constexpr int MaxRequestAttempts = 5;
@@ -56,7 +56,8 @@ private:
     Task<WebRequestResult> GetResponseRepeatingAsync(RequestCreator createWebRequest,
                                                      RequestCreator createWebRequestAlt = {},
                                                      std::string cancellationId = {}, bool ignoreFailure = false);
-    Task<> WaitBeforeRetry(int attemptsMade);
+    /// After a failure that was no answer at all, the pause ends early once the probe finds the network.
+    Task<> WaitBeforeRetry(int attemptsMade, bool serverAnswered);
     bool ShouldUseAltCdn(int attemptsMade) const;
 
     /// Callers that arrive while a probe runs share it.

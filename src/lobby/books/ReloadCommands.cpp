@@ -8,7 +8,9 @@
 #include "frame/windows/WindowTopics.h"
 #include "frame/windows/messages/ConnectionErrorWindow.h"
 #include "frame/windows/messages/CustomMessageWindow.h"
+#include "lobby/books/ChapterLoadingScreen.h"
 #include "lobby/books/LobbyBookProxies.h"
+#include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
 #include "platform/async/FrameLoop.h"
 #include "story/engine/StoryTopics.h"
 
@@ -25,13 +27,15 @@ void OnErrorLoadingBookCommand::Execute(const Notification&) {
 }
 
 Task<> ReloadBundlesAndOpenLobbyCommand::Run() const {
+    // A start-up that failed on its way to a chapter sets out for it again.
+    std::string pendingBook = GetCurrentSplashLoadingProgressProxy(facade)->GetPendingBook();
     SendNotification(ShowSplashEvent);
     co_await NextFrame();
     SendNotification(UnloadLobby);
     co_await NextFrame();
     SendNotification(ClearBundlesCache);
     co_await NextFrame();
-    SendNotification(Startup);
+    SendNotification(Startup, pendingBook.empty() ? std::nullopt : std::optional(std::move(pendingBook)));
 }
 
 Task<> ReloadBundlesAndOpenCurrentChapterCommand::Run() const {
@@ -42,6 +46,9 @@ Task<> ReloadBundlesAndOpenCurrentChapterCommand::Run() const {
         co_return;
     }
     SendNotification(UnloadStory);
+    // The failed load's screen would otherwise stay beneath whatever comes next.
+    if (const auto loading = GetChapterLoadingScreenMediator.IfRegistered(facade))
+        loading->window->node.SetActive(false);
     co_await NextFrame();
     GetCustomMessageWindowMediator(facade)->ForceHideWindow();
     co_await NextFrame();

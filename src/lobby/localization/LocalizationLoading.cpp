@@ -126,7 +126,10 @@ std::string LocalizationProxy::GetCurrentLanguageCodeFromResources() {
     const auto& builtIn = availableLanguagesFromResources();
     const auto system = GetSuitableLanguageOrDefault(systemLanguageCode_, builtIn);
     const auto target = GetSuitableLanguageOrDefault(currentLanguage_, builtIn);
-    return LocalizationUtililty::IsLanguageAvailableToSwitchFrom(system, target) ? currentLanguage_ : system;
+    // Before the player's record is read, as when start-up fails at once, no language has been chosen yet.
+    const bool isChosen = !currentLanguage_.empty();
+    return isChosen && LocalizationUtililty::IsLanguageAvailableToSwitchFrom(system, target) ? currentLanguage_
+                                                                                             : system;
 }
 
 std::string LocalizationProxy::InitAndGetLocalizedStringFromResource(std::string_view key) {

@@ -51,12 +51,15 @@ Task<> StartupCommand::Run(std::string pendingBook) {
 
     std::exception_ptr failure;
     try {
-        co_await Start(std::move(pendingBook));
+        co_await Start(pendingBook);
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
-    if (failure)
+    if (failure) {
+        // Trying again leads on to the chapter that this start-up was on its way to.
+        GetCurrentSplashLoadingProgressProxy(facade)->SetPendingBook(std::move(pendingBook));
         co_await HandleFailure(failure);
+    }
 }
 
 Task<> StartupCommand::Start(std::string pendingBook) {

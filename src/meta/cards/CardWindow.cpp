@@ -58,8 +58,9 @@ void CardWindow::SetBought(bool bought, bool animated, bool hasTickets) const {
         cardAnimation_.SetClosed();
 
     const bool isReview = bought && !animated && mode_ != Story;
-    // Over a preview the top menu shows the balances.
+    // Over a preview the top menu shows the balances, and the card is offered without its price.
     const bool showsBalance = !bought && mode_ != Preview;
+    price_.SetActive(showsBalance);
     diamonds.SetActive(showsBalance && !hasTickets);
     tickets.SetActive(showsBalance && hasTickets);
     collectionHeaderCaption_.SetActive(bought && mode_ == Collection);

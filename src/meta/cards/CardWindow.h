@@ -30,6 +30,7 @@ public:
     TicketsTooltipPanel& ticketsTooltip = Add<TicketsTooltipPanel>(Find("ticketsTooltip"));
 
 private:
+    const Node price_ = Find("price");
     const Text priceText_ = Find<Text>("priceText");
     const Image currencyIcon_ = Find<Image>("currencyIcon");
     const Image cardImage_ = Find<Image>("cardImage");

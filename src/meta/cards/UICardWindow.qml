@@ -73,13 +73,16 @@ Item {
                     width: card.width
 
                     Label {
-                        anchors { fill: parent; leftMargin: 40; rightMargin: 180 }
+                        anchors { fill: parent; leftMargin: 40; rightMargin: price.visible ? 180 : 40 }
+                        horizontalAlignment: price.visible ? Qt.AlignLeft : Qt.AlignHCenter
                         key: "#card_collect"
                         color: Theme.textOnGold
                         fontSize: 34
                         bold: true
                     }
                     Plate {
+                        id: price
+                        objectName: "price"
                         anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
                         width: 150
                         height: 68

@@ -13,6 +13,7 @@
 #include <QSysInfo>
 #include <QUrl>
 #include <chrono>
+#include <fstream>
 #include <random>
 
 #include "platform/Log.h"
@@ -112,6 +113,18 @@ std::filesystem::path Device::cachePath() { return Current().cache; }
 std::filesystem::path Device::serverPath() { return homePath() / "server"; }
 
 std::filesystem::path Device::logsPath() { return homePath() / "logs"; }
+
+bool Device::IsWritable(const std::filesystem::path& folder) {
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    // Permissions do not tell the whole story (a read-only file system, a full disk, the administrator): a file that
+    // is written and read back does.
+    const auto probe = folder / ".writable";
+    bool isWritable = !failure && static_cast<bool>(std::ofstream(probe) << "ok");
+    isWritable = isWritable && std::filesystem::file_size(probe, failure) == 2 && !failure;
+    std::filesystem::remove(probe, failure);
+    return isWritable;
+}
 
 void Device::ErasePersistentData() {
     Current().isDataErased = true;

@@ -50,6 +50,8 @@ public:
     static std::filesystem::path homePath();
     /// False when the player has chosen a home folder.
     static bool usesStandardFolders();
+    /// Whether the folder exists or can be created, and takes a file.
+    static bool IsWritable(const std::filesystem::path& folder);
 
     /// Deletes the data folder and the preferences; nothing is stored in either for the rest of the run. Throws when
     /// that fails, and for a data folder that the game did not create itself, which is then left alone.

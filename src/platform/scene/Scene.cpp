@@ -7,6 +7,7 @@
 #include "platform/scene/NodeState.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/items/RasterItem.h"
+#include "platform/scene/items/TapArea.h"
 
 namespace moonvale {
 namespace {
@@ -57,6 +58,7 @@ class Scene::KeyFilter final : public QObject {
 
 Scene::Scene(QQuickWindow& window) : window_(window), keyFilter_(std::make_unique<KeyFilter>()) {
     current = this;
+    ForgetTheLastTap();
     canvas_ = Node(new QQuickItem(window.contentItem()));
     canvas_.item().setTransformOrigin(QQuickItem::TopLeft);
     for (auto* layer : {&world_, &borders_, &interface_, &overlay_})
@@ -163,6 +165,8 @@ Signal<>& Scene::backPressed() {
     static Signal<> signal;
     return signal;
 }
+
+void Scene::ForgetTheLastTap() { TapArea::ForgetTheLastPress(); }
 
 Signal<bool>& Scene::focusChanged() {
     static Signal<bool> signal;

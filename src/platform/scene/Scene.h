@@ -16,6 +16,10 @@ class Scene {
 public:
     static constexpr Vec2 ReferenceSize{750, 1334};
     static constexpr float MaximumHeight = 1760;
+    /// A press this soon after the last one, and this near it in canvas units, is the second tap of a double tap: it
+    /// belongs to the first, and so to whatever the first was aimed at.
+    static constexpr double DoubleTapInterval = 0.4;
+    static constexpr float DoubleTapReach = 60;
 
     explicit Scene(QQuickWindow& window);
     ~Scene();
@@ -61,6 +65,9 @@ public:
     static Signal<bool>& keyPressed();
     static Signal<bool>& focusChanged();
     static Signal<bool>& pauseChanged();
+
+    /// For a new game on the same screen, whose clock starts again: its first press begins a tap of its own.
+    static void ForgetTheLastTap();
 
     /// Asks the application to end after this frame.
     static void Quit();

@@ -23,6 +23,9 @@ void SessionDurationProxy::SetFocus(bool active) {
         const auto now = GetTimeServerProxy(facade)->GetUtcDateNow();
         if (active)
             return OnFocusGained(now);
+        // An overlay such as the offerwall takes the focus, and leaving the game from it takes it once more.
+        if (!std::exchange(isFocused_, false))
+            return;
         data._sessionDurationTicks = (data.sessionDurationTime() + (now - *sessionStart_)).ticks();
         data._focusLossTicks = now.ticks();
         Save();
@@ -49,6 +52,7 @@ std::string SessionDurationProxy::DescribeFailure(const std::exception& failure)
 }
 
 void SessionDurationProxy::OnFocusGained(DateTime now) {
+    isFocused_ = true;
     const auto duration = data.sessionDurationTime();
     if (duration == TimeSpan())
         return;

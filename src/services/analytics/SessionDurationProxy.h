@@ -36,6 +36,7 @@ private:
     std::string DescribeFailure(const std::exception& failure) const;
 
     std::optional<DateTime> sessionStart_;
+    bool isFocused_ = false;
 };
 inline constexpr Accessor<SessionDurationProxy> GetSessionDurationProxy;
 

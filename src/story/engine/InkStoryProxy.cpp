@@ -30,7 +30,9 @@ ink::Variable FromText(const std::string& text, const ink::Variable& current) {
 
 }  // namespace
 
-std::string InkStoryProxy::ContinueAndTrim() { return std::string(Trim(story_.Continue())); }
+std::string InkStoryProxy::ContinueAndTrim(std::chrono::steady_clock::time_point deadline) {
+    return std::string(Trim(story_.Continue(deadline)));
+}
 
 void InkStoryProxy::UpdateSavableState() {
     try {

@@ -19,8 +19,8 @@ public:
     InkStoryProxy(Facade& facade, ink::Story story) : Proxy(facade, Name), story_(std::move(story)) {}
 
     ink::Story& story() { return story_; }
-    /// The next line without the white space around it.
-    std::string ContinueAndTrim();
+    /// The next line without the white space around it. A script still running at `deadline` fails as an endless loop.
+    std::string ContinueAndTrim(std::chrono::steady_clock::time_point deadline);
 
     /// The state at the last point that the chapter can be resumed from.
     const std::string& savableStateJson() const { return savableStateJson_; }

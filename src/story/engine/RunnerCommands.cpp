@@ -39,9 +39,12 @@ const ChoicesCmdDataVO* FindOpenChoices(const Facade& facade) {
 }
 
 void ValidateAndContinueStoryCommand::Execute(const Notification& notification) {
-    const bool isHeld = std::ranges::any_of(Holds, [this](std::string_view name) { return facade.HasProxy(name); });
-    if (!isHeld && !GetDelayedContinueProxy(facade)->isContinuePending())
+    if (!IsHeld() && !GetDelayedContinueProxy(facade)->isContinuePending())
         StepOnNextFrame(Body(notification).value_or(true));
+}
+
+bool ValidateAndContinueStoryCommand::IsHeld() const {
+    return std::ranges::any_of(Holds, [this](std::string_view name) { return facade.HasProxy(name); });
 }
 
 Task<> ValidateAndContinueStoryCommand::StepOnNextFrame(bool forceContinue) {
@@ -49,7 +52,9 @@ Task<> ValidateAndContinueStoryCommand::StepOnNextFrame(bool forceContinue) {
     delayed->SetContinuePending(true);
     co_await NextFrame();
     delayed->SetContinuePending(false);
-    SendNotification(ParseNextCmdAndContinue, forceContinue);
+    // What the rest of the frame opened, such as the player's closet at a second finger's tap, holds the step too.
+    if (!IsHeld())
+        SendNotification(ParseNextCmdAndContinue, forceContinue);
 }
 
 void ParseNextCmdAndContinueCommand::Execute(const Notification& notification) {
@@ -94,15 +99,18 @@ void ParseNextCmdAndContinueCommand::Execute(const Notification& notification) {
 std::optional<std::string> ParseNextCmdAndContinueCommand::ReadLine(bool forceContinue) {
     const auto proxy = GetInkStoryProxy(facade);
     const ink::Story& story = proxy->story();
+    // The blank lines skipped on the way are part of the line: together they may hold the frame no longer than one line
+    // may. This is the wall's clock, not the game's, which stands still within a frame.
+    const auto deadline = std::chrono::steady_clock::now() + ink::Limits{}.timePerLine;
     try {
         // The current line is trimmed as a continued one is: it still ends in its line break, which would make an
         // empty line look like one to show and would stay on the names of items and backgrounds that are not trimmed.
-        std::string line =
-            forceContinue && story.canContinue() ? proxy->ContinueAndTrim() : std::string(Trim(story.currentText()));
+        std::string line = forceContinue && story.canContinue() ? proxy->ContinueAndTrim(deadline)
+                                                                : std::string(Trim(story.currentText()));
         for (int skipped = 0; line.empty() && story.canContinue(); ++skipped) {
             if (skipped == MaxEmptyLines)
                 throw ink::Error("Endless loop: the story prints nothing but empty lines");
-            line = proxy->ContinueAndTrim();
+            line = proxy->ContinueAndTrim(deadline);
         }
         return line;
     } catch (const ink::Error& failure) {

@@ -16,6 +16,7 @@ public:
     void Execute(const Notification& notification) override;
 
 private:
+    bool IsHeld() const;
     Task<> StepOnNextFrame(bool forceContinue);
 };
 

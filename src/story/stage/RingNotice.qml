@@ -35,7 +35,7 @@ Item {
 
         Ring { objectName: "ripple"; anchors.fill: parent; thickness: 3; color: notice.accent }
         Plate { anchors.fill: parent; radius: width / 2; color: Theme.plum; endColor: Theme.night }
-        Ring { objectName: "ring"; anchors.fill: parent; thickness: 5; color: notice.accent }
+        Ring { objectName: "ring"; anchors.centerIn: parent; color: notice.accent }
         Picture { objectName: "icon"; anchors.centerIn: parent; width: 56; height: width }
     }
 }

@@ -8,8 +8,11 @@ namespace moonvale {
 /// Shows and hides a `RingNotice`: a ring draws itself around an icon, and a text unrolls beside it.
 class RingPopup final : public Component {
 public:
-    static constexpr float AnimationsDuration = 1.05f;
-    static constexpr float VisibilityDuration = 5;
+    static constexpr float animationsDuration = 1.05F;
+    static constexpr float visibilityDuration = 5;
+    /// The ring's outer radius and its width, as parts of the medallion's size.
+    static constexpr float ringRadius = 0.5F;
+    static constexpr float ringThickness = 0.05F;
 
     explicit RingPopup(Node node);
 

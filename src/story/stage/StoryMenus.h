@@ -5,7 +5,7 @@
 // The buttons around the stage, which slide away while the player reads.
 namespace moonvale {
 
-using StoryTopMenuPanel = ButtonPanel;
+using StoryTopMenuPanel = StoryButtonPanel;
 
 /// The home button.
 class StoryTopMenuPanelMediator final : public ViewMediator<StoryTopMenuPanel> {
@@ -23,6 +23,9 @@ inline constexpr Accessor<StoryTopMenuPanelMediator> GetStoryTopMenuPanelMediato
 class CallAndClosetButtonsPanel final : public ButtonPanel {
 public:
     using ButtonPanel::ButtonPanel;
+
+    /// Only slides: whatever the closet button's state, the panel and its buttons stay switched on.
+    void SetPanelActive(bool isActive, bool shouldTween) override { Slide(isActive, shouldTween); }
 
     void ShowGalleryFilled(bool hasSeenCard) const;
 

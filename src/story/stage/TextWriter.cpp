@@ -62,8 +62,8 @@ EmptyTapZone::EmptyTapZone(Node node) : Component(node) {
     Listen(Button(node).tapped(), [](Vec2 point) {
         const bool isOnEdge = std::abs(point.y) > (0.5f - EdgeBand) * Scene::canvas().size().y;
         Facade::GetInstance().SendNotification(OnActuallyTappedOnScreen, isOnEdge);
-        if (!isOnEdge)
-            Facade::GetInstance().SendNotification(TryToContinueStory);
+        // The thumb rests at the bottom edge, so an edge tap reads on as well.
+        Facade::GetInstance().SendNotification(TryToContinueStory);
     });
 }
 

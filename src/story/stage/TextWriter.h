@@ -32,7 +32,8 @@ private:
     Callback onComplete_;
 };
 
-/// The stage behind all controls: a tap on it asks for the next line, except along the top and bottom edges.
+/// The stage behind all controls: a tap anywhere on it asks for the next line. A tap along the top or bottom edge also
+/// brings hidden menus back.
 class EmptyTapZone final : public Component {
 public:
     explicit EmptyTapZone(Node node);

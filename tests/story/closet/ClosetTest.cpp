@@ -1,3 +1,4 @@
+#include "driver/Screen.h"
 #include "frame/hub/StoryBlocking.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "story/closet/LookClosetWindow.h"
@@ -141,6 +142,21 @@ TEST_F(Closet, EmptyClosetsAreSkippedAndTheButtonWaitsForTheLockAndTheLine) {
     Play("read Open.");
     EXPECT_TRUE(opens());
     Play("until UILookCloset/prompt\ntap 375 567\nback\ngone UILookCloset\nuntil UIStory/message Open.\nread Next.");
+}
+
+TEST_F(Closet, AStoryTapInTheFrameOfTheClosetButtonLeavesTheStoryWhereItIs) {
+    Begin("forced_changes");
+    // Left alone, the menus come back to stay.
+    Play("read Open.\nwait 12\nexpect UICallAndClosetButtonsPanel/closet\nwait 0.5");
+    const Vec2 closet = screen::FindVisible("UICallAndClosetButtonsPanel/closet").worldPosition();
+    // Two fingers, one on the stage and one on the button, within a single frame.
+    for (const Vec2 point : {Vec2{0, 100}, closet}) {
+        window.Press(point);
+        window.Release(point);
+    }
+    Play("until UILookCloset\nwait 1");
+    EXPECT_THAT(GetInkStoryProxy(facade)->story().currentText(), HasSubstr("Open."));
+    Play("back\ngone UILookCloset\nread Next.");
 }
 
 }  // namespace

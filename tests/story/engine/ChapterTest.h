@@ -28,7 +28,9 @@ protected:
     }
 
     void GoHome() {
-        Play("tap 375 40\nwait 0.5\ntap UIStoryTopMenu/button\nuntil UIBookPreviewWindow\ngone UISplashLoadingScreen");
+        Play(
+            "wait 7\nuntil UIStoryTopMenu/button\ntap UIStoryTopMenu/button\nuntil UIBookPreviewWindow\ngone "
+            "UISplashLoadingScreen");
     }
     void Resume() { Play("tap UIBookPreviewWindow/continueButton\nuntil UIStory\ngone UIChapterLoadingScreen"); }
 

@@ -70,12 +70,12 @@ TEST_F(Dialogue, AnUnknownSpeakerChangesNothingAndAPlayerWithoutAFaceStillSpeaks
     Play("expect UIStory/player/name =<I>ZOË\nabsent UIStory/player/body");
 }
 
-TEST_F(Dialogue, OnlyATapAwayFromTheEdgesAsksForTheNextLine) {
+TEST_F(Dialogue, EveryTapOnTheStageAsksForTheNextLineAndOneAtAnEdgeSaysSo) {
     const auto& taps = Record(OnActuallyTappedOnScreen);
     const int& requests = Count(TryToContinueStory);
-    Play("tap 375 125\ntap 375 1210\ntap 375 145");
-    EXPECT_THAT(taps, ElementsAre(true, true, false));
-    EXPECT_EQ(requests, 1);
+    Play("tap 375 125\ntap 375 1210\ntap 375 1320\ntap 375 145");
+    EXPECT_THAT(taps, ElementsAre(true, true, true, false));
+    EXPECT_EQ(requests, 4);
 }
 
 TEST_F(Dialogue, ChoicesWaitForTheirLineAndFitUnderALongOne) {

@@ -8,6 +8,7 @@
 #include "story/stage/RewardAnimation.h"
 #include "story/stage/ShowItemPanel.h"
 #include "story/stage/StatsPopup.h"
+#include "story/stage/StoryMenus.h"
 
 namespace moonvale::test {
 namespace {
@@ -108,8 +109,33 @@ TEST_F(Scenery, TwoStatsStandSideBySideAndAThirdReplacesBoth) {
     stats->Show("Star", "Two");
     stats->Show("Moon", "None");
     Play("wait 2\nexpect first =One\nexpect second =Two\nlogged Couldn't find sprite named Moon");
+    // The ring runs along the medallion's edge, a twentieth of its size wide.
+    const Node medallion = stats->view->node.Find("first/medallion");
+    EXPECT_EQ(medallion.Find("ring").size(), medallion.size());
+    EXPECT_FLOAT_EQ(medallion.Find("ring").GetNumber("thickness"), 0.05F * medallion.size().x);
     stats->Show("Evil", "Three");
     Play("wait 4.9\nexpect first =Three\nabsent second\nwait 1.2\nabsent first");
+}
+
+TEST_F(Scenery, TheStoryMenusSlideOutOfSightAndStayInTheScene) {
+    const auto home = LoadAndRegisterWindowIfNotPresent<StoryTopMenuPanelMediator>(facade, true)->view;
+    const auto closet = LoadAndRegisterWindowIfNotPresent<CallAndClosetButtonsPanelMedator>(facade, true);
+    const auto onScreen = [](const Node& node) { return Scene::canvas().worldBounds().Contains(node.worldPosition()); };
+
+    home->SetPanelActive(false, true);
+    closet->SetActive(false, true);
+    Play("wait 0.5\nabsent UIStoryTopMenu/button\nexpect UICallAndClosetButtonsPanel/gallery");
+    EXPECT_TRUE(home->node.active());
+    EXPECT_FALSE(onScreen(closet->view->button));
+    // Placed at once, the home button keeps the state the slide left it in.
+    home->SetPanelActive(true, false);
+    Play("absent UIStoryTopMenu/button");
+    home->SetPanelActive(false, false);
+    home->SetPanelActive(true, true);
+    closet->SetActive(false, false);
+    Play("wait 0.5\nexpect UIStoryTopMenu/button\nexpect UICallAndClosetButtonsPanel/gallery");
+    EXPECT_TRUE(onScreen(home->button));
+    EXPECT_FALSE(onScreen(closet->view->button));
 }
 
 TEST_F(Scenery, ALargeBurstStaysOnTheScreenAndEveryRewardReportsItsEnd) {

@@ -66,10 +66,17 @@ Driver::Driver(HeadlessWindow& window) : window_(window) {
 }
 
 void Driver::AddInputVerbs() {
-    AddVerb("tap NAME | X Y", "taps; a hidden or covered item fails. X Y are canvas units from the top left",
+    AddVerb("tap NAME | X Y",
+            "taps, aiming anew: never as the second of a double tap; a hidden or covered item fails. X Y are canvas "
+            "units from the top left",
             [this](auto& target) {
                 std::istringstream words(target);
                 std::isdigit(words.peek()) ? Tap(ReadPoint(words)) : Tap(target);
+            });
+    AddVerb("doubletap NAME | X Y", "a player's double tap: two taps at one place in quick succession",
+            [this](auto& target) {
+                std::istringstream words(target);
+                DoubleTap(std::isdigit(words.peek()) ? ReadPoint(words) : Reach(target));
             });
     AddVerb("poke NAME", "taps where the item is right now, whatever covers it", [this](auto& name) {
         const auto node = screen::FindVisible(name);
@@ -212,7 +219,9 @@ bool Driver::WaitFor(const std::function<bool()>& condition, double seconds) {
     return true;
 }
 
-void Driver::Tap(std::string_view name) {
+void Driver::Tap(std::string_view name) { Tap(Reach(name)); }
+
+Vec2 Driver::Reach(std::string_view name) {
     Node node;
     std::optional<Vec2> point;
     const auto isAtRest = [&] {
@@ -228,19 +237,38 @@ void Driver::Tap(std::string_view name) {
         Require(point.has_value(),
                 std::string(name) + " is out of reach; a tap there meets " + (cover ? cover.path() : "nothing"));
     }
-    Tap(*point);
+    return *point;
 }
 
 void Driver::Tap(Vec2 point) {
-    window_.Press(point);
+    if (lastPress_ && (point - lastPress_->point).length() <= Scene::DoubleTapReach) {
+        // The clock starts again with a new game.
+        const double early = lastPress_->time + Scene::DoubleTapInterval - FrameLoop::realTime();
+        if (early >= 0 && early <= Scene::DoubleTapInterval)
+            Wait(early + 2 * HeadlessWindow::FrameTime);
+    }
+    Press(point);
     Step();
     window_.Release(point);
     Step();
 }
 
+void Driver::DoubleTap(Vec2 point) {
+    Tap(point);
+    Press(point);
+    Step();
+    window_.Release(point);
+    Step();
+}
+
+void Driver::Press(Vec2 point) {
+    window_.Press(point);
+    lastPress_ = LastPress{point, FrameLoop::realTime()};
+}
+
 void Driver::Drag(Vec2 from, Vec2 to) {
     constexpr int Moves = 12;
-    window_.Press(from);
+    Press(from);
     for (int move = 1; move <= Moves; ++move) {
         Step();
         window_.Move(Lerp(from, to, static_cast<float>(move) / Moves));

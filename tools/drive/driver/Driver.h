@@ -32,7 +32,11 @@ public:
     bool WaitFor(const std::function<bool()>& condition, double seconds);
     /// Scrolls to the node and waits for it to come to rest within reach, then taps it.
     void Tap(std::string_view name);
+    /// Aims anew, as a player does: a tap soon after another at the same place first waits until it would not be
+    /// the second half of a double tap.
     void Tap(Vec2 point);
+    /// Two taps in quick succession at one place.
+    void DoubleTap(Vec2 point);
     void Drag(Vec2 from, Vec2 to);
 
     HeadlessWindow& window() { return window_; }
@@ -51,6 +55,9 @@ private:
     void RunLine(const std::string& line);
     void ThrowIfAnythingWasUncaught();
     void Monkey(int inputs);
+    /// Where a node can be tapped once it has come to rest. Fails when it cannot.
+    Vec2 Reach(std::string_view name);
+    void Press(Vec2 point);
 
     HeadlessWindow& window_;
     std::function<void()> stepper_ = [this] { window_.Step(); };
@@ -58,6 +65,11 @@ private:
     std::vector<std::string> errors_;
     std::vector<std::string> exceptions_;
     Subscription log_;
+    struct LastPress {
+        Vec2 point;
+        double time;
+    };
+    std::optional<LastPress> lastPress_;
 };
 
 }  // namespace moonvale

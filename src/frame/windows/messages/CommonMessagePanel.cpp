@@ -47,12 +47,13 @@ void CommonMessagePanelMediator::SetActive(bool useAnimation, Callback onComplet
         window->closableWindow.FadeIn(std::move(onComplete));
     else
         window->closableWindow.FadeInWithoutAnimation(onComplete);
-    // Shown again while windows above it are open, it comes to the top of the stack once, as it does on screen.
+    // On top before it joins the stack, whose change places the top menu by the windows' places. Shown again while
+    // windows above it are open, it comes to the top of the stack once, as it does on screen.
+    PutOnTop();
     const auto stack = GetCurrentClosableWindowStackProxy(facade);
     if (!stack->IsTop(*this))
         stack->RemoveWindowFromStack(*this);
     stack->AddMediatorToStack(*this);
-    PutOnTop();
 }
 
 void CommonMessagePanelMediator::SetCloseButtonActive(bool isActive) {

@@ -4,25 +4,42 @@
 
 namespace moonvale {
 
-void ButtonPanel::SetPanelActive(bool isActive, bool shouldTween) {
+Tween& ButtonPanel::Slide(bool isActive, bool shouldTween) {
     constexpr float MoveDuration = 0.3f;
     tween_.Complete();
     const Vec2 in;
     const Vec2 out = buttonOutPosition_.position() - (button.position() - button.offset());
+    if (shouldTween) {
+        button.SetOffset(isActive ? out : in);
+        tween_ = tween::Offset(button, isActive ? in : out, MoveDuration);
+    } else {
+        button.SetOffset(isActive ? in : out);
+    }
+    return tween_;
+}
+
+void ButtonPanel::SetPanelActive(bool isActive, bool shouldTween) {
     const auto setActive = [this](bool active) {
         button.SetActive(active);
         node.SetActive(active);
     };
-    if (!shouldTween) {
+    Tween& slide = Slide(isActive, shouldTween);
+    if (isActive || !shouldTween)
         setActive(isActive);
-        return button.SetOffset(isActive ? in : out);
-    }
-    button.SetOffset(isActive ? out : in);
-    tween_ = tween::Offset(button, isActive ? in : out, MoveDuration);
-    if (isActive)
-        setActive(true);
     else
-        tween_.OnComplete([setActive] { setActive(false); });
+        slide.OnComplete([setActive] { setActive(false); });
+}
+
+void StoryButtonPanel::SetPanelActive(bool isActive, bool shouldTween) {
+    if (isActive)
+        node.SetActive(true);
+    Tween& slide = Slide(isActive, shouldTween);
+    if (!shouldTween)
+        return;
+    if (isActive)
+        button.SetActive(true);
+    else
+        slide.OnComplete([this] { button.SetActive(false); });
 }
 
 void ButtonPanelWithCounter::SetPanelActive(bool isActive, bool shouldTween) {

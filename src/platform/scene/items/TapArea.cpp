@@ -1,13 +1,39 @@
 #include "platform/scene/items/TapArea.h"
 
 #include "platform/Log.h"
+#include "platform/async/FrameLoop.h"
 #include "platform/scene/NodeState.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Widgets.h"
 
 namespace moonvale {
+namespace {
 
-TapArea::TapArea(QQuickItem* parent) : QQuickItem(parent) { setAcceptedMouseButtons(Qt::LeftButton); }
+/// The taps of all items, numbered as they begin.
+struct Taps {
+    std::uint64_t last = 0;
+    std::optional<double> lastPressTime;
+    Vec2 lastPressPoint;
+
+    /// The number of the tap that a press at `point` begins or, soon after a press near it, continues.
+    std::uint64_t Press(Vec2 point) {
+        const double now = FrameLoop::realTime();
+        const bool continues = lastPressTime && now >= *lastPressTime &&
+                               now - *lastPressTime <= Scene::DoubleTapInterval &&
+                               (point - lastPressPoint).length() <= Scene::DoubleTapReach;
+        lastPressTime = now;
+        lastPressPoint = point;
+        return continues ? last : ++last;
+    }
+} taps;
+
+}  // namespace
+
+void TapArea::ForgetTheLastPress() { taps.lastPressTime.reset(); }
+
+TapArea::TapArea(QQuickItem* parent) : QQuickItem(parent), lastTapBeforeReach_(taps.last) {
+    setAcceptedMouseButtons(Qt::LeftButton);
+}
 
 void TapArea::Click(Vec2 point) {
     const Node node(this);
@@ -30,6 +56,7 @@ void TapArea::mousePressEvent(QMouseEvent* event) {
     RunGuarded([&] {
         const auto& canvas = Scene::canvas().item();
         pointer_ = FromItemPoint(canvas, canvas.mapFromScene(event->scenePosition()));
+        tap_ = taps.Press(pointer_);
         NodeState::Of(*this).pressed.Emit(pointer_);
         Follow(*event);
     });
@@ -50,7 +77,7 @@ void TapArea::mouseReleaseEvent(QMouseEvent* event) {
     const double slack = width() * (1 / std::max(scale(), 0.5) - 1) / 2;
     const bool isInside = boundingRect().adjusted(-slack, -slack, slack, slack).contains(event->position());
     EndPress();
-    if (isInside && isVisible() && isEnabled())
+    if (isInside && isVisible() && isEnabled() && tap_ > lastTapBeforeReach_)
         RunGuarded([this] { Click(pointer_); });
 }
 
@@ -58,6 +85,12 @@ void TapArea::mouseReleaseEvent(QMouseEvent* event) {
 void TapArea::mouseDoubleClickEvent(QMouseEvent*) {}
 
 void TapArea::mouseUngrabEvent() { EndPress(); }
+
+void TapArea::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if ((change == ItemVisibleHasChanged || change == ItemEnabledHasChanged) && value.boolValue)
+        lastTapBeforeReach_ = taps.last;
+}
 
 void TapArea::wheelEvent(QWheelEvent* event) { event->setAccepted(!ScrollView::Around(Node(this))); }
 

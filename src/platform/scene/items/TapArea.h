@@ -8,6 +8,10 @@ namespace moonvale {
 
 /// The item that catches the pointer; what lies beneath it hears nothing. Game code listens through `Button`, `Toggle`
 /// and `Slider`. Inside a scroll view, a drag goes to the view.
+///
+/// A tap that began before the item came into reach (was shown, or began to block taps) is not the item's: it was aimed
+/// at what was there before, such as the button that opened the item's window. The second tap of a double tap is part
+/// of the first (`Scene::DoubleTapInterval`).
 class TapArea : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(bool pressed MEMBER isPressed_ NOTIFY changed)
@@ -22,6 +26,8 @@ public:
     explicit TapArea(QQuickItem* parent = nullptr);
 
     void Click(Vec2 point);
+    /// See `Scene::ForgetTheLastTap`.
+    static void ForgetTheLastPress();
 
 Q_SIGNALS:
     void changed();
@@ -33,6 +39,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
     void wheelEvent(QWheelEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void Follow(const QMouseEvent& event);
@@ -45,6 +52,9 @@ private:
     bool isSlidable_ = false;
     qreal value_ = 0;
     Vec2 pointer_;
+    /// Taps are numbered as they begin. This is the last one begun before the item came into reach.
+    std::uint64_t lastTapBeforeReach_;
+    std::uint64_t tap_ = 0;
 };
 
 }  // namespace moonvale
