@@ -8,6 +8,14 @@ namespace {
 
 constexpr const char* TokenEntry = "save-service-token";
 
+/// The date that decides between devices always travels with its offset, whatever zone each of them is in. A date
+/// without a zone is the device's own time, which is how the file keeps its ticks.
+DateTime InLocalTime(DateTime date) {
+    if (date == DateTime() || date.kind() == DateTimeKind::Local)
+        return date;
+    return date.kind() == DateTimeKind::Utc ? date.ToLocalTime() : DateTime(date.ticks(), DateTimeKind::Local);
+}
+
 }  // namespace
 
 GameStateMetadataProxy::GameStateMetadataProxy(Facade& facade) : StorageFileProxy(facade, Name) { LoadOrCreate(); }
@@ -19,6 +27,7 @@ GameStateMetadataVO GameStateMetadataProxy::OnCreateDefault() {
 }
 
 void GameStateMetadataProxy::OnLoaded() {
+    data.lastSaveDate = InLocalTime(data.lastSaveDate);
     if (data.orvToken.empty())
         token_ = ProtectedStorage::Read(TokenEntry);
     else
@@ -37,7 +46,7 @@ void GameStateMetadataProxy::SetStateId(std::int64_t id) {
 }
 
 void GameStateMetadataProxy::SetLastSavedDate(DateTime date) {
-    data.lastSaveDate = date;
+    data.lastSaveDate = InLocalTime(date);
     Save();
 }
 

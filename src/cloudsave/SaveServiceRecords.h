@@ -55,6 +55,8 @@ struct OrvError {
     static constexpr std::string_view NoConflict = "NO_CONFLICT";
     static constexpr std::string_view UnknownUser = "UNKNOWN_USER";
     static constexpr std::string_view WrongStateVersion = "WRONG_STATE_VERSION";
+    /// The state, or the request, is larger than the service takes; nothing has changed.
+    static constexpr std::string_view TooLarge = "TOO_LARGE";
 };
 
 }  // namespace moonvale

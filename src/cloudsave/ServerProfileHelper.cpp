@@ -59,8 +59,9 @@ std::optional<std::int64_t> StateIdLeftBy(const KelRequestResult<T>& result) {
 
 /// Only the service's own refusals say that nothing has changed; after anything else the outcome is unknown.
 bool IsAnswered(const KelServerError& error) {
-    for (const std::string_view code : {OrvError::WrongToken, OrvError::CantLoginUserUsingSN, OrvError::StateConflict,
-                                        OrvError::NoConflict, OrvError::UnknownUser, OrvError::WrongStateVersion})
+    for (const std::string_view code :
+         {OrvError::WrongToken, OrvError::CantLoginUserUsingSN, OrvError::StateConflict, OrvError::NoConflict,
+          OrvError::UnknownUser, OrvError::WrongStateVersion, OrvError::TooLarge})
         if (error.code == code)
             return true;
     return false;

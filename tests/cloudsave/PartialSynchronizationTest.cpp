@@ -1,5 +1,7 @@
 #include "cloudsave/CloudSaveTest.h"
 #include "cloudsave/ServerProfileHelperProxy.h"
+#include "shop/catalogue/PurchaseExecutor.h"
+#include "shop/catalogue/StoreCatalogue.h"
 
 namespace moonvale::test {
 namespace {
@@ -176,6 +178,33 @@ TEST_F(PartialSynchronization, AfterAFailedStartTheFirstUploadIsAFullOne) {
     Start("tablet");
     EXPECT_TRUE(BookProgressUtility::GetChapterProgressFor("ll1").value().hasCompleted);
     EXPECT_FALSE(BookProgressUtility::GetStoryStateFor("ll1"));
+}
+
+TEST_F(PartialSynchronization, APurchaseReachesTheServiceWithItsHistory) {
+    facade.SendNotification(OnShopItemPressed, {Sku("60_diamonds"), "shop", std::nullopt});
+    Wait(1);
+    EXPECT_THAT(Unsaved(), IsEmpty());
+
+    // A second device of the player, or a damaged wallet file, takes the history from the service.
+    Start("tablet");
+    ASSERT_EQ(GetPlayerMonetaryDataProxy(facade)->GetPurchaseHistory().size(), 1U);
+    EXPECT_EQ(GetPlayerMonetaryDataProxy(facade)->GetPurchaseHistory()[0].sku, Sku("60_diamonds"));
+    EXPECT_EQ(GetPlayerMonetaryDataProxy(facade)->CalculateCurrentPaymentGroup(), 2);
+}
+
+TEST_F(PartialSynchronization, AnUploadRefusedAsTooLargeIsNotRepeatedAtTheNextStart) {
+    // More than the service takes in one state.
+    ReadTo(std::string(std::size_t{9} << 19, 'x'));
+    Request();
+    Wait(1);
+    EXPECT_EQ(OnService().playerState.GetBook("hs1")->at("stateJson"), "start");
+    EXPECT_FALSE(std::filesystem::exists(Device::persistentDataPath() / "unanswered_request"));
+    TakeCalls();
+
+    BookProgressUtility::SetStoryStateFor("hs1", {{.stateJson = "smaller"}}, {{.currentBackground = "Lake"}});
+    Start("phone");
+    EXPECT_THAT(TakeCalls(), Not(testing::Contains(std::string("setPartialState"))));
+    EXPECT_EQ(OnService().playerState.GetBook("hs1")->at("stateJson"), "smaller");
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ TEST(ConflictRule, DecidesWhereItCan) {
     };
     const OrvRestLongUserState usual{"u", {}, 3};
     const auto with = [](const char* key, const char* value) { return OrvRestLongUserState{"u", {{key, value}}, 4}; };
+    const auto savedAt = [](const char* date, std::int64_t stateId) {
+        return OrvRestLongUserState{"u", {{"last_saved", date}}, stateId};
+    };
     std::vector<Case> cases{
         {"nothing saved yet", {"u", {}, 0}, {"u", {}, 0}, Local},
         {"an empty service", usual, {"other", {}, 0}, Local},
@@ -62,12 +65,23 @@ TEST(ConflictRule, DecidesWhereItCan) {
         {"other diamonds", usual, with("diamonds", "5.5"), ResolutionNotAvailable},
         {"other keys", with("keys", "1"), usual, ResolutionNotAvailable},
         {"its own last upload", with("keys", "2"), with("diamonds", "5"), UpToDate},
-        {"changed since its own last upload", with("diamonds", "9"), with("last_saved", "2026-02-03"), Local}};
+        {"changed since its own last upload", with("diamonds", "9"), with("last_saved", "2026-02-03"), Local},
+        {"the same moment four hours east", usual, savedAt("2026-02-02T14:00:00.0000000+04:00", 4), UpToDate},
+        {"later, though earlier on the clock", savedAt("2026-02-02T10:30:00+00:00", 3),
+         savedAt("2026-02-02T14:20:00+04:00", 4), Local},
+        {"earlier, though later on the clock", savedAt("2026-02-02T13:50:00+04:00", 3),
+         savedAt("2026-02-02T05:00:00-05:00", 4), Server},
+        {"without a zone, in the device's own", savedAt("2026-02-02T14:00:00", 4), usual, UpToDate}};
+    // A date without its zone is read as the device's own time, as the stored files have it.
+    setenv("TZ", "<+04>-4", 1);
+    tzset();
     for (auto& [what, device, service, decision] : cases) {
         device.playerState.insert(common.begin(), common.end());
         service.playerState.insert(common.begin(), common.end());
         EXPECT_EQ(TryToResolveStateConflict(device, service), decision) << what;
     }
+    unsetenv("TZ");
+    tzset();
 }
 
 TEST_F(StartupSynchronization, AReinstallGetsEverythingBackButKeepsItsLanguage) {
@@ -138,6 +152,47 @@ TEST_F(StartupSynchronization, AnUploadWhoseAnswerWasLostIsTheDevicesOwnAtTheNex
     EXPECT_EQ(Diamonds(), diamonds);
     EXPECT_THAT(Unsaved(), IsSubsetOf({"_lastDate"}));
     EXPECT_EQ(GetGameStateMetadataProxy(facade)->GetStateId(), OnService().stateId);
+}
+
+TEST_F(StartupSynchronization, TheLaterProgressWinsBetweenDevicesInOtherTimeZones) {
+    const auto inZone = [](const char* zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+    };
+    const struct Reset {
+        ~Reset() {
+            unsetenv("TZ");
+            tzset();
+        }
+    } reset;
+    inZone("UTC0");
+    Start("phone");
+    ReadAndUpload("on the phone");
+
+    // The tablet, four hours east, takes the phone's progress and reads on. It is stopped before the last of it has
+    // left, which its next start sends.
+    inZone("<+04>-4");
+    Start("tablet");
+    ASSERT_EQ(Place(), "on the phone");
+    ReadAndUpload("on the tablet");
+    ReadTo("further on the tablet");
+    Request(false);
+    Wait(1);
+    Start("tablet");
+    ASSERT_EQ(OnService().playerState.GetBook("hs1")->at("stateJson"), "further on the tablet");
+
+    // Later, the phone reads on without reaching the service.
+    inZone("UTC0");
+    Inject("503 /sync/ always");
+    Start("phone");
+    ReadAndUpload("later on the phone");
+    services->faults().Clear();
+    Start("phone");
+    EXPECT_EQ(Place(), "later on the phone");
+
+    inZone("<+04>-4");
+    Start("tablet");
+    EXPECT_EQ(Place(), "later on the phone");
 }
 
 TEST_F(StartupSynchronization, TheWindowShowsBothSidesAndKeepsTheDevices) {

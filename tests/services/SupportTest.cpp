@@ -119,6 +119,49 @@ TEST_F(Support, ACodeIsGrantedOnceEvenWhenItsFirstAnswerIsLost) {
     EXPECT_EQ(diamonds(), before + 25);
 }
 
+TEST_F(Support, ACodesGrantSurvivesAKillAfterItsAnswerAndARetryDaysLater) {
+    namespace fs = std::filesystem;
+    options.live = home / "live.json";
+    WriteFileAtomically(options.live, R"({"promoCodes": {"GIFT": {"diamonds": 25}, "LATE": {"keys": 3}}})");
+    OpenFromSettings("supportCodeButton");
+    const int diamondsBefore = diamonds();
+    const int keysBefore = GetPlayerMonetaryDataProxy(facade)->keys();
+
+    // The game is killed as the grant begins to reach the disk, after the service has spent the code: nothing that
+    // the game does later reaches the disk or the services.
+    bool killed = false;
+    FileHandling::SetBeforeDiskChange([&](const fs::path& path) {
+        if (!killed && (path.filename() == "pm" || path.filename() == "transaction")) {
+            killed = true;
+            fs::copy(home / "data", home / "killed", fs::copy_options::recursive);
+            application->backend().localServices().faults().SetDown(true);
+        }
+    });
+    Play("tap UISupportCode/inputField\ntype GIFT");
+    Confirm("accepted");
+    FileHandling::SetBeforeDiskChange({});
+    ASSERT_TRUE(killed);
+    application.reset();
+    fs::remove_all(home / "data");
+    fs::rename(home / "killed", home / "data");
+
+    // The answer to this one is lost, and the player tries again two days later.
+    Launch();
+    Play("until UILobby/hs1\ntap UISettingsButtonPanel/button\ntap UISettings/supportCodeButton");
+    Play("tap UISupportCode/inputField\ntype LATE\nfault drop-answer /consumePromoCode times 100");
+    Confirm("went wrong");
+    options.device.now = *options.device.now + TimeSpan::FromDays(2);
+    Launch();
+    Play("until UILobby/hs1\ntap UISettingsButtonPanel/button\ntap UISettings/supportCodeButton");
+    for (const char* code : {"GIFT", "LATE"}) {
+        SCOPED_TRACE(code);
+        Play(std::string("tap UISupportCode/inputField\ntype ") + code);
+        Confirm("accepted");
+    }
+    EXPECT_EQ(diamonds(), diamondsBefore + 25);
+    EXPECT_EQ(GetPlayerMonetaryDataProxy(facade)->keys(), keysBefore + 3);
+}
+
 TEST_F(Support, ACodeIsReadAsTheServiceKnowsItAndGrantsOnlyWhatIsSound) {
     options.live = home / "live.json";
     WriteFileAtomically(options.live, R"({"promoCodes": {

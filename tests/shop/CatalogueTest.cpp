@@ -90,4 +90,24 @@ TEST_F(Catalogue, AShelfThatFitsTheScreenStaysWhereItIsAndARowEndsAtTheMargin) {
     EXPECT_EQ(wallet().keys(), 150);
 }
 
+TEST_F(Catalogue, APurchaseThatTheDiskCannotHoldIsNeitherShownNorGiven) {
+    OpenLobby();
+    Play("server down\ntap UITopMenu/shopButton\nwait 0.5");
+    FileHandling::SetBeforeDiskChange(
+        [](const std::filesystem::path&) { throw std::runtime_error("No space left on device"); });
+    Play("tap UIShop/diamonds60\nuntil UICommonMessagePanel/message room\nexpect UITopMenu/diamonds =100");
+    EXPECT_EQ(wallet().totalDiamonds(), 100);
+    EXPECT_THAT(wallet().data.purchaseHistory, IsEmpty());
+    EXPECT_FALSE(player().hasBoughtSomething);
+
+    // Once there is room, the next purchase is given; the refused one is not given after all.
+    FileHandling::SetBeforeDiskChange({});
+    Play("back\ngone UICommonMessagePanel\nwait 0.5\ntap UIShop/keys5\nwait 0.5");
+    Launch();
+    Play("until UILobby/hs1");
+    EXPECT_EQ(wallet().totalDiamonds(), 100);
+    EXPECT_EQ(wallet().keys(), 2 + 5);
+    EXPECT_THAT(wallet().data.purchaseHistory, SizeIs(1));
+}
+
 }  // namespace moonvale::test

@@ -3,6 +3,7 @@
 #include "backend/content/LoadedContentProxies.h"
 
 #include "frame/persistence/FileHandling.h"
+#include "frame/windows/messages/CommonMessagePanel.h"
 #include "meta/achievements/AchievementRewardWindow.h"
 #include "meta/achievements/AchievementsProxy.h"
 #include "meta/quests/DailyQuestsProxy.h"
@@ -35,6 +36,9 @@ struct Payment {
     /// From an empty home to the moment before the payment.
     std::function<void()> prepare;
     std::function<void()> pay;
+    /// What the player does again, after a restart, to get what a service has already given: none where nothing is
+    /// given by a service.
+    std::function<void()> retry = {};
 };
 
 /// Everything a payment of the game can take or give, read from a game that has just started.
@@ -46,6 +50,13 @@ struct Holdings {
 std::ostream& operator<<(std::ostream& out, const Holdings& holdings) {
     return out << fmt::format("{}", fmt::join(holdings.values, " "));
 }
+
+/// What the player holds after a restart, and what the game showed before it.
+struct Outcome {
+    Holdings held;
+    Holdings shown;
+    int writes = 0;
+};
 
 class Payments : public ChapterTest, public testing::WithParamInterface<std::string> {
 protected:
@@ -116,14 +127,16 @@ protected:
 
     /// Runs one payment, cut short at the write `at` when there is a cut, and reads what the player holds after a
     /// restart. Also gives the number of state-file writes the payment made.
-    std::pair<Holdings, int> Run(const Payment& payment, std::optional<std::pair<Cut, int>> cut = {}) {
+    Outcome Run(const Payment& payment, std::optional<std::pair<Cut, int>> cut = {}) {
         Empty();
         payment.prepare();
         int writes = 0;
         bool killed = false;
+        // Nothing that the game does after its kill reaches the disk or the services.
         const auto kill = [&] {
             killed = true;
             fs::copy(home / "data", home / "killed", fs::copy_options::recursive);
+            application->backend().localServices().faults().SetDown(true);
         };
         FileHandling::SetBeforeDiskChange([&](const fs::path&) {
             ++writes;
@@ -137,6 +150,7 @@ protected:
         payment.pay();
         if (cut && cut->first == Cut::Kill && !killed)
             kill();
+        const Holdings shown = Read();
         const int made = writes;
         application.reset();
         FileHandling::SetBeforeDiskChange({});
@@ -147,7 +161,13 @@ protected:
         Launch();
         // Read before the lobby opens, which would claim a piggy bank's reached checkpoints by itself.
         driver.WaitFor([this] { return facade.HasProxy(DailyQuestsProxy::Name); }, 10);
-        return {Read(), made};
+        return {Read(), shown, made};
+    }
+
+    void EnterSupportCode() {
+        Play(
+            "until UISettingsButtonPanel/button\ntap UISettingsButtonPanel/button\ntap UISettings/supportCodeButton\n"
+            "tap UISupportCode/inputField\ntype GIFT");
     }
 
     void Buy(const std::string& sku, std::optional<PurchaseExecutor> grant = {}) {
@@ -239,14 +259,27 @@ protected:
                      "until UILookCloset/confirm\nwait 1\ntap UILookCloset/ch1_velvet\nuntil UILookCloset/buy\nwait 1");
              },
              [this] { Play("tap UILookCloset/buy\nwait 1"); }},
+            // A kill at each of its writes includes the one between the service's answer and the grant.
             {"SupportCode",
              [this] {
                  OpenLobby(false);
-                 Play(
-                     "tap UISettingsButtonPanel/button\ntap UISettings/supportCodeButton\n"
-                     "tap UISupportCode/inputField\ntype GIFT");
+                 EnterSupportCode();
              },
-             [this] { Play("tap UISupportCode/confirm\nenter\nuntil UICommonMessagePanel/message accepted"); }},
+             [this] {
+                 // Once killed, the game hears no answer.
+                 Play("tap UISupportCode/confirm\nenter");
+                 driver.WaitFor([this] { return GetCommonMessagePanelMediator(facade)->CanCloseNow(); }, 120);
+             },
+             [this] {
+                 EnterSupportCode();
+                 Play("tap UISupportCode/confirm\nenter\nuntil UICommonMessagePanel/message accepted");
+             }},
+            {"DiamondPackOffline",
+             [this] {
+                 OpenLobby();
+                 Play("server down");
+             },
+             [this] { Buy(Sku("60_diamonds")); }},
             {"AudioCall",
              [this] {
                  Begin("calling");
@@ -280,8 +313,8 @@ TEST_P(Payments, KeepThePriceOrTheThingWhicheverWriteIsTheirLast) {
     const auto payment = std::ranges::find(payments, GetParam(), &Payment::name);
     ASSERT_NE(payment, payments.end());
     // Killed before its first write, the payment has not happened.
-    const auto before = Run(*payment, std::pair{Cut::Kill, 1}).first;
-    const auto [after, writes] = Run(*payment);
+    const auto before = Run(*payment, std::pair{Cut::Kill, 1}).held;
+    const auto [after, shownAfter, writes] = Run(*payment);
     ASSERT_NE(after, before) << "the payment must change what the player holds";
     ASSERT_GT(writes, 1);
 
@@ -294,9 +327,18 @@ TEST_P(Payments, KeepThePriceOrTheThingWhicheverWriteIsTheirLast) {
             if (cut == Cut::FullDisk && at > 2 && cuts++ % Soak(4, 1) != 0)
                 continue;
             SCOPED_TRACE(fmt::format("{} at write {} of {}", cut == Cut::Kill ? "killed" : "full disk", at, writes));
-            const auto held = Run(*payment, std::pair{cut, at}).first;
+            const auto [held, shown, made] = Run(*payment, std::pair{cut, at});
             EXPECT_TRUE(held == before || held == after)
                 << "before " << before << "\nafter  " << after << "\nheld   " << held;
+            // A grant that the game went on showing must be on the disk.
+            if (cut == Cut::FullDisk)
+                EXPECT_TRUE(shown == before || shown == held)
+                    << "before " << before << "\nshown  " << shown << "\nheld   " << held;
+            // What a service has already given is still the player's to get.
+            if (held == before && payment->retry) {
+                payment->retry();
+                EXPECT_EQ(Read(), after) << "before " << before;
+            }
         }
 }
 
@@ -307,14 +349,14 @@ TEST_F(Payments, AChoiceOfTierZeroTakesNothingWhereverItIsCut) {
                              Play("read");
                          },
                          [this] { Play("tap UIStory/choice1\nread Again.\nread\ntap UIStory/choice1\nread Again."); }};
-    const auto before = Run(choice, std::pair{Cut::Kill, 1}).first;
-    const auto [after, writes] = Run(choice);
+    const auto before = Run(choice, std::pair{Cut::Kill, 1}).held;
+    const auto [after, shown, writes] = Run(choice);
     EXPECT_EQ(after, before);
     ASSERT_GT(writes, 1);
     for (int at = 2; at <= writes; ++at)
         for (const Cut cut : {Cut::Kill, Cut::FullDisk}) {
             SCOPED_TRACE(fmt::format("{} at write {} of {}", cut == Cut::Kill ? "killed" : "full disk", at, writes));
-            EXPECT_EQ(Run(choice, std::pair{cut, at}).first, before);
+            EXPECT_EQ(Run(choice, std::pair{cut, at}).held, before);
         }
 }
 
@@ -322,7 +364,8 @@ INSTANTIATE_TEST_SUITE_P(EveryPayment, Payments,
                          testing::Values("DiamondPack", "KeyPack", "StarterPack", "PiggyBankBuyOut",
                                          "PiggyBankFinalClaim", "PiggyBankCheckpoints", "AchievementClaim",
                                          "DailyQuestClaim", "DailyQuestClaimByVideo", "KeySpend", "PremiumChoice",
-                                         "ClosetPurchase", "SupportCode", "AudioCall", "StoryReward", "ChapterEnd"),
+                                         "ClosetPurchase", "SupportCode", "DiamondPackOffline", "AudioCall",
+                                         "StoryReward", "ChapterEnd"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -36,12 +36,18 @@ FileTransaction::FileTransaction() : outer_(innermost_), exceptions_(std::uncaug
 
 FileTransaction::~FileTransaction() {
     innermost_ = outer_;
+    if (completed_)
+        return;
     const bool abandoned = std::uncaught_exceptions() > exceptions_;
     if (abandoned) {
         if (savepoint_)
             *heldBack_ = std::move(*savepoint_);
         else
             changes_.clear();
+    }
+    if (heldBack_ == &changes_ && !abandoned) {
+        Finish();
+        return;
     }
     if (heldBack_ == &changes_) {
         heldBack_ = nullptr;
@@ -51,6 +57,28 @@ FileTransaction::~FileTransaction() {
         Abandon();
     else if (outer_)
         std::ranges::move(restores_, std::back_inserter(outer_->restores_));
+}
+
+void FileTransaction::Complete() {
+    if (heldBack_ != &changes_ || completed_)
+        return;
+    completed_ = true;
+    if (!Finish())
+        throw NotWritten("The changes could not be written to the disk");
+}
+
+bool FileTransaction::Finish() {
+    heldBack_ = nullptr;
+    const Changes waitedBefore = waiting_;
+    const bool wasJournalled = journalled_;
+    if (Commit(std::move(changes_)))
+        return true;
+    // Kept only in memory, they would be shown and then lost at the next kill; nothing of them waits either.
+    waiting_ = waitedBefore;
+    journalled_ = wasJournalled;
+    Tolva::LogError("A transaction could not be written to the disk, and was undone");
+    Abandon();
+    return false;
 }
 
 void FileTransaction::OnAbandoned(std::weak_ptr<void> owner, std::function<void()> restore) {
@@ -71,18 +99,17 @@ void FileTransaction::Abandon() {
     }
 }
 
-void FileTransaction::Commit(Changes changes) {
+bool FileTransaction::Commit(Changes changes) {
     if (changes.empty())
-        return;
+        return true;
     if (waiting_.empty() && changes.size() == 1) {
         const auto& [path, content] = *changes.begin();
-        FileHandling::ChangeNow(path, content);
-        return;
+        return FileHandling::ChangeNow(path, content);
     }
     for (auto& [path, content] : changes)
         waiting_.insert_or_assign(path, std::move(content));
     journalled_ = false;
-    TryWriteWaiting();
+    return TryWriteWaiting() || journalled_;
 }
 
 bool FileTransaction::TryWriteWaiting() {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,17 +16,28 @@ namespace moonvale {
 /// Transactions nest, and the outermost one writes. None may live across a `co_await`.
 ///
 /// One that ends by an exception writes nothing of what was held back since it began, and the state files' records
-/// that saved into it are read again, so that memory and disk agree as they did before it.
+/// that saved into it are read again, so that memory and disk agree as they did before it. So is one whose changes
+/// reach neither the disk nor the journal, as on a full disk: kept only in memory, they would be lost at the next kill.
 ///
 /// The disk takes changes in the order they were made. When a transaction's changes cannot all be written, they wait,
 /// and every later change joins them: all of them are tried again at the next write, and nothing later reaches the disk
 /// before them.
 class FileTransaction {
 public:
+    /// Thrown by `Complete` when the changes reached neither the disk nor the journal.
+    struct NotWritten : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
+
     FileTransaction();
     ~FileTransaction();
     FileTransaction(const FileTransaction&) = delete;
     FileTransaction& operator=(const FileTransaction&) = delete;
+
+    /// Ends the outermost transaction now, for a caller that must know whether its changes were kept, such as a
+    /// purchase: when they were undone, this throws `NotWritten`. Inside another transaction it does nothing: the
+    /// outermost one decides.
+    void Complete();
 
     /// Completes the transaction that the last run was killed in. Call it before any state file is read.
     static void FinishInterrupted();
@@ -43,12 +55,14 @@ private:
         std::function<void()> run;
     };
 
-    /// Writes one change now, or joins it to the changes that wait.
-    static void Commit(Changes changes);
+    /// Writes one change now, or joins it to the changes that wait. Says whether it is on the disk, or in the journal.
+    static bool Commit(Changes changes);
     static bool TryWriteWaiting();
     /// What a read sees of a file that is held back or waits: none when it sees the disk.
     static const std::optional<std::string>* Unwritten(const std::filesystem::path& path);
 
+    /// Commits the outermost transaction's changes, and undoes them when they reach neither the disk nor the journal.
+    bool Finish();
     void Abandon();
 
     /// Null while there is no transaction.
@@ -64,6 +78,7 @@ private:
     std::optional<Changes> savepoint_;
     std::vector<Restore> restores_;
     int exceptions_;
+    bool completed_ = false;
 };
 
 }  // namespace moonvale

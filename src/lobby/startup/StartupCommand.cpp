@@ -31,7 +31,6 @@
 #include "services/analytics/FirstLaunchAnalyticsProxy.h"
 #include "services/analytics/SessionDurationProxy.h"
 #include "services/analytics/SocialSdkMediator.h"
-#include "services/support/PromoCodesProxy.h"
 #include "shop/ads/AdsTopics.h"
 #include "shop/offers/SaleHelperProxy.h"
 #include "story/economy/PlayerMonetaryDataProxy.h"
@@ -222,7 +221,6 @@ void InitializeServicesCommand::Execute(const Notification&) {
     }
 
     GetAnalyticsTimerMarkerMediator(facade)->RegisterMarker(AnalyticsTimerMarkerEvents::TrelkInitialized);
-    GetPromoCodesProxy(facade)->Initialize();
     publisher->Initialize();
     GetSocialSdkMediator(facade)->Initialize();
     SendNotification(InitializeAdMediation);

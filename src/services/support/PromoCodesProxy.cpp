@@ -5,23 +5,13 @@
 
 namespace moonvale {
 
-void PromoCodesProxy::Initialize() {
-    if (!std::exchange(isInitialized_, true))
-        DeleteOldCachedGuids();
-}
-
-void PromoCodesProxy::DeleteOldCachedGuids() {
-    const auto now = GetTimeServerProxy(facade)->GetUtcDateNow();
-    for (const auto cached = data.cachedGuidsMap; const auto& [code, entry] : cached)
-        if (now - entry.created > TimeSpan::FromDays(1))
-            data.cachedGuidsMap.erase(code);
-    Save();
-}
-
 std::string PromoCodesProxy::GetCachedGuidOrCreateNew(const std::string& code) {
     if (!HasCachedGuid(code)) {
+        // A request sent under an id that a kill or a full disk then loses would spend the code for nobody.
+        FileTransaction stored;
         data.cachedGuidsMap[code] = {NewGuid(), GetTimeServerProxy(facade)->GetUtcDateNow()};
         Save();
+        stored.Complete();
     }
     return data.cachedGuidsMap[code].guid;
 }

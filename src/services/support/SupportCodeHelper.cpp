@@ -76,10 +76,11 @@ Task<KelRequestResult<SupportCodePayloadVO>> SupportCodeHelper::Consume(std::str
             fmt::format("{}/{}", servers.promoApiServer, ConsumePromoCodeUrl), form);
 
         if (result.isSuccess()) {
-            // An unreadable payload keeps its request id, so that the grant is not lost.
+            // An unreadable payload keeps its request id, so that the grant is not lost. A sound one keeps it until the
+            // grant is written: the service has spent the code, and only the same id has it granted again.
             const auto granted = result.successResult->GetPayload();
-            codes->RemoveGuidFromCache(code);
             if (!granted) {
+                codes->RemoveGuidFromCache(code);
                 Tolva::LogError("The promo service granted what no code may: " + result.successResult->payload);
                 co_return KelServerError{.code = std::string(ErrorCodeUnusable)};
             }

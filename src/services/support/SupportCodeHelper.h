@@ -36,7 +36,8 @@ struct SupportCodeHelper {
     /// The code as the service knows it: without surrounding spaces or direction marks, its letters in upper case and
     /// its digits in Western form. Empty when nothing was typed.
     static std::string NormalizeCode(std::string_view typed);
-    /// What the code grants, or why it grants nothing. Never throws.
+    /// What the code grants, or why it grants nothing. Never throws. The request id of a granted code stays cached:
+    /// the caller forgets it (`PromoCodesProxy::RemoveGuidFromCache`) in the transaction that writes the grant.
     static Task<KelRequestResult<SupportCodePayloadVO>> Consume(std::string code);
 };
 

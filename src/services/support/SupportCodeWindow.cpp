@@ -3,6 +3,7 @@
 #include "cloudsave/CloudSaveTopics.h"
 #include "frame/persistence/FileTransaction.h"
 #include "frame/windows/messages/CommonMessagePanel.h"
+#include "services/support/PromoCodesProxy.h"
 #include "services/support/SupportCodeHelper.h"
 #include "story/economy/PlayerMonetaryDataProxy.h"
 
@@ -41,16 +42,24 @@ Task<> SupportCodeWindowMediator::Confirm() {
 
     if (!result.isSuccess())
         co_return messages->SetMessageFromKey(MessageFor(result.errorCode()), true);
-    messages->SetMessageFromKey("#notification_promo_code_consumed", true);
-    {
-        // One write for both, so that a kill cannot keep the diamonds of a spent code without its keys.
-        const FileTransaction grant;
+    try {
+        // One write for the diamonds, the keys and the end of the request id: a kill cannot keep one without the
+        // others, and a code whose grant did not reach the disk is granted again when it is sent again.
+        FileTransaction grant;
         const auto wallet = GetPlayerMonetaryDataProxy(facade);
         if (const auto diamonds = result.successResult->diamonds)
             wallet->AddDiamonds(*diamonds);
         if (const auto keys = result.successResult->keys)
             wallet->AddKeys(*keys);
+        GetPromoCodesProxy(facade)->RemoveGuidFromCache(code);
+        grant.Complete();
+    } catch (const FileTransaction::NotWritten&) {
+        const auto wallet = GetPlayerMonetaryDataProxy(facade);
+        SendNotification(DiamondsQuantityChanged, wallet->data);
+        SendNotification(KeysQuanityChanged, wallet->data);
+        co_return messages->SetMessageFromKey("#notification_something_went_wrong", true);
     }
+    messages->SetMessageFromKey("#notification_promo_code_consumed", true);
     SendNotification(SynchronizeGameState, SynchronizationRequestConfig::Important());
     window->inputField.SetText("");
 }

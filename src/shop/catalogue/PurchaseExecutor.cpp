@@ -6,6 +6,7 @@
 #include "frame/common/CollectionExtensions.h"
 #include "frame/common/Tolva.h"
 #include "frame/persistence/FileTransaction.h"
+#include "frame/windows/messages/CommonMessagePanel.h"
 #include "services/analytics/AnalyticsTopics.h"
 #include "shop/catalogue/StoreCatalogue.h"
 #include "shop/offers/MultiOfferProxy.h"
@@ -38,7 +39,6 @@ void PurchaseExecutor::ProcessSuccessfulPurchase(Facade& facade) const {
     wallet->AddKeys(keys);
     GetPlayerPlaythroughProgressProxy(facade)->SetBoughtSomething();
     ExecuteTypeSpecificOperations(facade);
-    facade.SendNotification(SynchronizeGameState, SynchronizationRequestConfig::Important());
 }
 
 void PurchaseExecutor::ExecuteTypeSpecificOperations(Facade& facade) const {
@@ -110,12 +110,24 @@ void GrantShopItemCommand::Execute(const Notification& notification) {
         return;
     // The purchase is written to the history with the grant, in one transaction, before anyone hears of it: a grant
     // must not be kept without its entry, which sets the player's payment group.
-    {
-        const FileTransaction purchase;
+    const auto wallet = GetPlayerMonetaryDataProxy(facade);
+    try {
+        FileTransaction purchase;
         grant->ProcessSuccessfulPurchase(facade);
-        GetPlayerMonetaryDataProxy(facade)->AddPurchaseEntryToHistory(item.source, item.bundleId);
+        wallet->AddPurchaseEntryToHistory(item.source, item.bundleId);
+        purchase.Complete();
+    } catch (const FileTransaction::NotWritten& failure) {
+        // Granted only in memory, the pack would be gone at the next start: it is not given, and the player knows.
+        Tolva::LogError(fmt::format("The purchase of {} was not given: {}", item.bundleId, failure.what()));
+        SendNotification(DiamondsQuantityChanged, wallet->data);
+        SendNotification(KeysQuanityChanged, wallet->data);
+        if (const auto messages = GetCommonMessagePanelMediator.IfRegistered(facade))
+            messages->SetMessageFromKey("#error_purchase_not_saved", true);
+        return;
     }
     SendNotification(PurchaseExecuted, *grant);
+    // Last, so that the upload holds the purchase history and what its observers have counted of the purchase.
+    SendNotification(SynchronizeGameState, SynchronizationRequestConfig::Important());
 }
 
 }  // namespace moonvale

@@ -21,7 +21,7 @@ struct PurchaseExecutor {
     /// Set only by an offer that builds its own grant.
     std::string source;
 
-    /// Fills the wallet, marks the player as a buyer and tells the save service.
+    /// Fills the wallet and marks the player as a buyer.
     void ProcessSuccessfulPurchase(Facade& facade) const;
     void ExecuteTypeSpecificOperations(Facade& facade) const;
 };
@@ -56,7 +56,7 @@ public:
 };
 inline constexpr Accessor<PurchaseExecutorsProxy> GetPurchaseExecutorsProxy;
 
-/// Grants a chosen pack at once and records the purchase.
+/// Grants a chosen pack at once, records the purchase and tells the save service.
 class GrantShopItemCommand final : public Command<OnShopItemPressed> {
 public:
     using Command::Command;
