@@ -32,7 +32,9 @@ void SoakTest::OpenTheShortBook() {
 }
 
 void SoakTest::LeaveTheChapter() {
-    Play("wait 7\nuntil UIStoryTopMenu/button\ntap UIStoryTopMenu/button\ngone UIStory\ngone UISplashLoadingScreen\nwait 2");
+    Play(
+        "wait 7\nuntil UIStoryTopMenu/button\ntap UIStoryTopMenu/button\ngone UIStory\ngone "
+        "UISplashLoadingScreen\nwait 2");
 }
 
 bool SoakTest::FindTheWayToTheLobby() {
