@@ -19,10 +19,17 @@ using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
 /// The archive shares the source, which stays readable after the archive is closed.
+/// What fails is told in libzip's words, so that a package that cannot be written says why.
 Archive Open(const Source& source, int flags) {
-    Archive archive(source ? zip_open_from_source(source.get(), flags, nullptr) : nullptr, zip_discard);
-    if (!archive)
+    zip_error_t error;
+    zip_error_init(&error);
+    Archive archive(source ? zip_open_from_source(source.get(), flags, &error) : nullptr, zip_discard);
+    const std::string why = source ? zip_error_strerror(&error) : "no memory for it";
+    zip_error_fini(&error);
+    if (!archive && (flags & ZIP_RDONLY))
         throw DamagedPackage("not a package");
+    if (!archive)
+        throw std::runtime_error("A package could not be started: " + why);
     zip_source_keep(source.get());
     return archive;
 }
