@@ -88,7 +88,15 @@ TEST_F(Analytics, EveryNotificationBecomesItsEvents) {
     chapter.bookId = "hs";
     chapter.bookInSeries = 1;
     chapter.chapterNumber = 2;
-    const AnalyticsChosenVO chosen{chapter, 3, "x"};
+    const AnalyticsChosen<InkChoiceVO> chosen{chapter, {.priceTier = 3, .id = "x"}};
+    PlayerOutfitAsset outfit;
+    outfit.id = "x";
+    outfit.priceTier = 3;
+    const AnalyticsChosen<PlayerOutfitAsset> outfitChosen{chapter, outfit};
+    PlayerHaircutAsset haircut;
+    haircut.id = "x";
+    haircut.priceTier = 3;
+    const AnalyticsChosen<PlayerHaircutAsset> haircutChosen{chapter, haircut};
     const AnalyticsDiamondsSpentVO spent{20, "t", "x", 15, 5};
     const std::string book = " book_Name=hs1 chapter_Number=2";
     const std::string paid = " cost_Purchase_Diamonds=5 cost_Free_Diamonds=15";
@@ -119,12 +127,12 @@ TEST_F(Analytics, EveryNotificationBecomesItsEvents) {
         {Send(AnalyticsStoryChoiceDisplay, {{.id = "a"}, {.cost = 9, .id = "b"}}),
          {"choice_displayed bs 252" + book + " choices=a, b"}},
         {Send(AnalyticsStoryChoiceChosen, chosen), {choice("interactive", "dialogue")}},
-        {Send(AnalyticsProgramOutfitChosen, chosen),
+        {Send(AnalyticsProgramOutfitChosen, outfitChosen),
          {choice("program", "outlook"), "social_tutorial_completion s 0 social_success=1"}},
-        {Send(AnalyticsProgramOutfitChosen, chosen), {choice("program", "outlook")}},
-        {Send(AnalyticsClosetOutfitChosen, chosen), {choice("closet", "outlook")}},
-        {Send(AnalyticsProgramHaircutChosen, chosen), {choice("program", "hair")}},
-        {Send(AnalyticsClosetHaircutChosen, chosen), {choice("closet", "hair")}},
+        {Send(AnalyticsProgramOutfitChosen, outfitChosen), {choice("program", "outlook")}},
+        {Send(AnalyticsClosetOutfitChosen, outfitChosen), {choice("closet", "outlook")}},
+        {Send(AnalyticsProgramHaircutChosen, haircutChosen), {choice("program", "hair")}},
+        {Send(AnalyticsClosetHaircutChosen, haircutChosen), {choice("closet", "hair")}},
         {Send(AnalyticsSpentDiamondsOnChoice, spent), {spentOn}},
         {Send(AnalyticsSpentDiamondsOnOutfit, spent), {spentOn}},
         {Send(AnalyticsSpentDiamondsOnHaircut, spent), {spentOn}},

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/content/Assets.h"
 #include "backend/content/LoadedContentProxies.h"
 #include "backend/remote/ABTests.h"
 #include "frame/hub/AppTopics.h"
@@ -92,14 +93,15 @@ void AnalyticsMediator::ObserveChoicesAndSpending() {
                   Joined(CurrentChapter(), {{"choices", fmt::to_string(fmt::join(ids, ", "))}}));
     });
 
-    const auto mapChosen = [this](Topic<AnalyticsChosenVO> topic, const char* source, const char* type) {
-        Map(topic, "choice_chosen", B | S, 252, [=, this](const AnalyticsChosenVO& chosen) {
+    const auto mapChosen = [this]<class Chosen>(Topic<AnalyticsChosen<Chosen>> topic, const char* source,
+                                                const char* type) {
+        Map(topic, "choice_chosen", B | S, 252, [=, this](const AnalyticsChosen<Chosen>& chosen) {
             const auto duration = static_cast<float>(FrameLoop::realTime() - choiceShownTimeSinceStartup_);
-            return Joined(GetBookNameAndChapterNumber(chosen.chapter), {{"source", source},
-                                                                        {"price_Tier_Number", chosen.priceTier},
-                                                                        {"spent_On_Id", chosen.id},
-                                                                        {"type", type},
-                                                                        {"duration", ToJson(duration)}});
+            return Joined(GetBookNameAndChapterNumber(chosen.first), {{"source", source},
+                                                                      {"price_Tier_Number", chosen.second.priceTier},
+                                                                      {"spent_On_Id", chosen.second.id},
+                                                                      {"type", type},
+                                                                      {"duration", ToJson(duration)}});
         });
     };
     mapChosen(AnalyticsStoryChoiceChosen, "interactive", "dialogue");

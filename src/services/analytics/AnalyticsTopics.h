@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/content/Manifests.h"
@@ -14,6 +15,8 @@ namespace moonvale {
 
 struct BreadcrumbCmdDataVO;
 struct InkChoiceVO;
+struct PlayerHaircutAsset;
+struct PlayerOutfitAsset;
 struct ShopItemPressedVO;
 
 struct AnalyticsKeysSpentVO {
@@ -22,12 +25,9 @@ struct AnalyticsKeysSpentVO {
     int chapterNumber = 0;
 };
 
-/// A story choice, an outfit or a haircut that the player took.
-struct AnalyticsChosenVO {
-    ChapterManifest chapter;
-    int priceTier = 0;
-    std::string id;
-};
+/// A story choice, an outfit or a haircut that the player took: the chapter, then what was chosen in it.
+template <class Chosen>
+using AnalyticsChosen = std::pair<ChapterManifest, Chosen>;
 
 struct AnalyticsDiamondsSpentVO {
     int cost = 0;
@@ -136,11 +136,13 @@ inline constexpr Topic<BreadcrumbCmdDataVO> AnalyticsBreadcrumb{"AnalyticsBreadc
 // Story choices and spending.
 inline constexpr Topic<> ChoiceShown{"ChoiceShown"};
 inline constexpr Topic<std::vector<InkChoiceVO>> AnalyticsStoryChoiceDisplay{"AnalyticsStoryChoiceDisplay"};
-inline constexpr Topic<AnalyticsChosenVO> AnalyticsStoryChoiceChosen{"AnalyticsStoryChoiceChosen"};
-inline constexpr Topic<AnalyticsChosenVO> AnalyticsProgramOutfitChosen{"AnalyticsProgramOutfitChosen"};
-inline constexpr Topic<AnalyticsChosenVO> AnalyticsClosetOutfitChosen{"AnalyticsClosetOutfitChosen"};
-inline constexpr Topic<AnalyticsChosenVO> AnalyticsProgramHaircutChosen{"AnalyticsProgramHaircutChosen"};
-inline constexpr Topic<AnalyticsChosenVO> AnalyticsClosetHaircutChosen{"AnalyticsClosetHaircutChosen"};
+inline constexpr Topic<AnalyticsChosen<InkChoiceVO>> AnalyticsStoryChoiceChosen{"AnalyticsStoryChoiceChosen"};
+inline constexpr Topic<AnalyticsChosen<PlayerOutfitAsset>> AnalyticsProgramOutfitChosen{"AnalyticsProgramOutfitChosen"};
+inline constexpr Topic<AnalyticsChosen<PlayerOutfitAsset>> AnalyticsClosetOutfitChosen{"AnalyticsClosetOutfitChosen"};
+inline constexpr Topic<AnalyticsChosen<PlayerHaircutAsset>> AnalyticsProgramHaircutChosen{
+    "AnalyticsProgramHaircutChosen"};
+inline constexpr Topic<AnalyticsChosen<PlayerHaircutAsset>> AnalyticsClosetHaircutChosen{
+    "AnalyticsClosetHaircutChosen"};
 inline constexpr Topic<AnalyticsDiamondsSpentVO> AnalyticsSpentDiamondsOnChoice{"AnalyticsSpentDiamondsOnChoice"};
 inline constexpr Topic<AnalyticsDiamondsSpentVO> AnalyticsSpentDiamondsOnOutfit{"AnalyticsSpentDiamondsOnOutfit"};
 inline constexpr Topic<AnalyticsDiamondsSpentVO> AnalyticsSpentDiamondsOnHaircut{"AnalyticsSpentDiamondsOnHaircut"};

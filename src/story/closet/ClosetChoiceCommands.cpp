@@ -58,8 +58,7 @@ void ClosetChosenCommand::FinishCommand() {
     const auto closet = GetLookClosetWindowMediator(facade)->window;
     const ChapterManifest& chapter = GetCurrentChapterManifestProxy(facade)->manifest();
     const bool isStoryCloset = closet->shouldContinueAfterConfirm;
-    SendNotification(isStoryCloset ? analytics().analyticsProgramChosen : analytics().analyticsClosetChosen,
-                     {chapter, priceTier_, itemId_});
+    sendChosen_(chapter, isStoryCloset);
     closet->SetButtonsRaycastTarget(!isStoryCloset);
 
     SetVariablesState();
@@ -76,7 +75,8 @@ void ClosetChosenCommand::FinishCommand() {
 
 void OnOutfitChosenCommand::Execute(const Notification& notification) {
     const std::string id = ToLower(Body(notification));
-    Choose(id.empty() ? nullptr : GetLoadedPlayerOutfitsProxy(facade)->GetOutfitOrDefault(id, true), notification);
+    Choose(id.empty() ? nullptr : GetLoadedPlayerOutfitsProxy(facade)->GetOutfitOrDefault(id, true), notification,
+           AnalyticsProgramOutfitChosen, AnalyticsClosetOutfitChosen);
 }
 
 bool OnOutfitChosenCommand::hasBought() const {
@@ -84,8 +84,7 @@ bool OnOutfitChosenCommand::hasBought() const {
 }
 
 ClosetChosenCommand::AnalyticsNames OnOutfitChosenCommand::analytics() const {
-    return {"outfit", AnalyticsSpentDiamondsOnOutfit, AnalyticsDiamondsRequestedOnOutfit, AnalyticsProgramOutfitChosen,
-            AnalyticsClosetOutfitChosen};
+    return {"outfit", AnalyticsSpentDiamondsOnOutfit, AnalyticsDiamondsRequestedOnOutfit};
 }
 
 void OnOutfitChosenCommand::OnItemObtained() { CountForAchievement(facade, AchievementTypes::GetOutfit, itemId()); }
@@ -115,7 +114,8 @@ void OnOutfitChosenCommand::SetToPlayer() {
 
 void OnHaircutChosenCommand::Execute(const Notification& notification) {
     const std::string& id = Body(notification);
-    Choose(id.empty() ? nullptr : GetLoadedPlayerHaircutsProxy(facade)->GetHaircut(id), notification);
+    Choose(id.empty() ? nullptr : GetLoadedPlayerHaircutsProxy(facade)->GetHaircut(id), notification,
+           AnalyticsProgramHaircutChosen, AnalyticsClosetHaircutChosen);
 }
 
 bool OnHaircutChosenCommand::hasBought() const {
@@ -123,8 +123,7 @@ bool OnHaircutChosenCommand::hasBought() const {
 }
 
 ClosetChosenCommand::AnalyticsNames OnHaircutChosenCommand::analytics() const {
-    return {"haircut", AnalyticsSpentDiamondsOnHaircut, AnalyticsDiamondsRequestedOnHaircut,
-            AnalyticsProgramHaircutChosen, AnalyticsClosetHaircutChosen};
+    return {"haircut", AnalyticsSpentDiamondsOnHaircut, AnalyticsDiamondsRequestedOnHaircut};
 }
 
 void OnHaircutChosenCommand::OnItemObtained() { CountForAchievement(facade, AchievementTypes::GetHaircut, itemId()); }

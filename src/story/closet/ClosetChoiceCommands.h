@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "services/analytics/AnalyticsTopics.h"
 #include "story/closet/LookClosetWindow.h"
 #include "story/economy/PremiumItemCommand.h"
@@ -26,17 +28,21 @@ protected:
         std::string_view analyticsType;
         Topic<AnalyticsDiamondsSpentVO> analyticsSpentDiamondsOnItem;
         Topic<AnalyticsDiamondsRequestedVO> analyticsRequestedForItem;
-        Topic<AnalyticsChosenVO> analyticsProgramChosen;
-        Topic<AnalyticsChosenVO> analyticsClosetChosen;
     };
 
-    /// Notes the item and runs the purchase. Without an item the closet simply stays as it is.
+    /// Notes the item and runs the purchase. Without an item the closet simply stays as it is. The item is announced
+    /// by `analyticsProgramChosen` in a closet of the story, else by `analyticsClosetChosen`.
     template <class Asset>
-    void Choose(const std::shared_ptr<Asset>& item, const Notification& notification) {
+    void Choose(const std::shared_ptr<Asset>& item, const Notification& notification,
+                Topic<AnalyticsChosen<std::remove_const_t<Asset>>> analyticsProgramChosen,
+                Topic<AnalyticsChosen<std::remove_const_t<Asset>>> analyticsClosetChosen) {
         if (!item)
             return PurchaseInitialized();
         itemId_ = item->id;
         priceTier_ = item->priceTier;
+        sendChosen_ = [=, this](const ChapterManifest& chapter, bool isStoryCloset) {
+            SendNotification(isStoryCloset ? analyticsProgramChosen : analyticsClosetChosen, {chapter, *item});
+        };
         if (!isPremium() || hasBought())
             OnItemObtained();
         PremiumItemCommand::Execute(notification);
@@ -60,6 +66,7 @@ private:
 
     std::string itemId_;
     int priceTier_ = 0;
+    std::function<void(const ChapterManifest& chapter, bool isStoryCloset)> sendChosen_;
 };
 
 class OnOutfitChosenCommand final : public Command<OutfitSelected, ClosetChosenCommand> {

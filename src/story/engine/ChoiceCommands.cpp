@@ -97,8 +97,7 @@ void SelectChoiceAndContinueCommand::SendAnalyticsPurchaseDiamondsRequested() {
 
 void SelectChoiceAndContinueCommand::FinishCommand() {
     const int index = choiceData_.choiceIndex;
-    SendNotification(AnalyticsStoryChoiceChosen,
-                     {GetCurrentChapterManifestProxy(facade)->manifest(), choiceData_.priceTier, choiceData_.id});
+    SendNotification(AnalyticsStoryChoiceChosen, {GetCurrentChapterManifestProxy(facade)->manifest(), choiceData_});
     GetInkStoryProxy(facade)->story().ChooseChoiceIndex(index);
     GetLastChoiceClickedIndexProxy(facade)->SetIndex(index);
 

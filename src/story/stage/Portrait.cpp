@@ -24,16 +24,27 @@ Sprite WithNameContaining(const std::vector<Sprite>& sprites, std::string_view n
 
 Sprite Joined(const Sprite& color, const Sprite& alpha) { return color ? color.WithAlpha(alpha) : Sprite(); }
 
-Sprite GetBackgroundForExpression(std::string_view expression) {
-    static const std::vector Backgrounds{Sprite::BuiltIn("mood-neutral"), Sprite::BuiltIn("mood-happy"),
-                                         Sprite::BuiltIn("mood-angry")};
-    Sprite background = WithNameContaining(Backgrounds, expression);
+Sprite NamedOrLogged(const std::vector<Sprite>& sprites, std::string_view expression) {
+    Sprite background = WithNameContaining(sprites, expression);
     if (!background)
         Tolva::LogError(fmt::format("No background found for expression {}", expression));
     return background;
 }
 
 }  // namespace
+
+Sprite ExpressionBackgroundSpritesAsset::GetBackgroundForExpression(std::string_view expression) const {
+    return NamedOrLogged(backgrounds, expression);
+}
+
+Sprite ExpressionBackgroundSpritesAsset::GetAlphaBackgroundForExpression(std::string_view expression) const {
+    return NamedOrLogged(backgroundAlphas, expression);
+}
+
+Sprite StagePortraitFace::BackgroundFor(std::string_view expression) const {
+    return Joined(backgrounds_.GetBackgroundForExpression(expression),
+                  backgrounds_.GetAlphaBackgroundForExpression(expression));
+}
 
 void PortraitLayer::Show(const Sprite& sprite, const Sprite& alpha, const Bounds& place) const {
     SetSprites(sprite, alpha);
@@ -72,7 +83,7 @@ void StagePortraitFace::SetInitialExpressionsAndPositionsFor(const CommonCharact
     PlaceFor(asset);
     face_.Change(Joined(asset.GetSpriteForFacialExpression(Initial), asset.GetAlphaSpriteForFacialExpression(Initial)),
                  false);
-    background_.Change(GetBackgroundForExpression(Initial), false);
+    background_.Change(BackgroundFor(Initial), false);
 }
 
 void StagePortraitFace::SetExpression(const CommonCharacterAsset& asset, std::string expression, bool shouldTween,
@@ -82,7 +93,7 @@ void StagePortraitFace::SetExpression(const CommonCharacterAsset& asset, std::st
     face_.Change(Joined(WithNameContaining(asset.facialExpressionSprites, expression),
                         WithNameContaining(asset.facialExpressionAlphaSprites, expression)),
                  shouldTween);
-    background_.Change(GetBackgroundForExpression(expression), shouldTween);
+    background_.Change(BackgroundFor(expression), shouldTween);
     currentExpression_ = std::move(expression);
 }
 

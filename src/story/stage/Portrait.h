@@ -13,6 +13,16 @@ struct FacialExpressionsMap {
     static constexpr std::string_view Angry = "angry";
 };
 
+/// The coloured backdrops behind a face, one per expression, each found by a name that contains the expression's.
+struct ExpressionBackgroundSpritesAsset {
+    std::vector<Sprite> backgrounds;
+    std::vector<Sprite> backgroundAlphas;
+
+    /// None, with an error logged, when no backdrop is named for `expression`.
+    Sprite GetBackgroundForExpression(std::string_view expression) const;
+    Sprite GetAlphaBackgroundForExpression(std::string_view expression) const;
+};
+
 /// One picture of a portrait. All layers fade away along the portrait's lower edge, where the art is cut off.
 class PortraitLayer : public ImageAlphaSplit {
 public:
@@ -47,7 +57,14 @@ private:
     };
 
     void PlaceFor(const CommonCharacterAsset& asset) const;
+    Sprite BackgroundFor(std::string_view expression) const;
 
+    /// The stage's own drawings, which carry their opacity: each is its own alpha.
+    const ExpressionBackgroundSpritesAsset backgrounds_ = [] {
+        const std::vector moods{Sprite::BuiltIn("mood-neutral"), Sprite::BuiltIn("mood-happy"),
+                                Sprite::BuiltIn("mood-angry")};
+        return ExpressionBackgroundSpritesAsset{moods, moods};
+    }();
     CrossFade face_{Find<Image>("currentFace"), Find<Image>("previousFace")};
     CrossFade background_{Find<Image>("currentBackground"), Find<Image>("previousBackground")};
     std::string currentExpression_;
