@@ -1,6 +1,7 @@
 #include "platform/async/EventLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Widgets.h"
+#include "platform/scene/items/Shapes.h"
 #include "support/WindowTest.h"
 
 namespace moonvale::test {
@@ -65,6 +66,39 @@ TEST_F(Drawings, OneThatCarriesAPictureIsReadAgainRatherThanKept) {
 
     EXPECT_NE(Show("diamond"), middle);
     EXPECT_TRUE(Scene::keepsDrawing("diamond")) << "a drawing of shapes is read once";
+}
+
+TEST_F(Drawings, PlatesThatLookAlikeShareOneRasterAndADifferentOneIsDrawnAnew) {
+    const auto place = [](Vec2 position, QColor color) {
+        auto* plate = new Plate(&Scene::interface().item());
+        plate->setProperty("radius", 30);
+        plate->setProperty("color", color);
+        plate->setProperty("glowColor", QColor(0, 0, 0, 128));
+        plate->setProperty("glowSize", 20);
+        const Node node(plate);
+        node.SetSize({300, 200});
+        node.SetPosition(position);
+        return plate;
+    };
+    const auto draw = [&] {
+        window.Step();
+        window.Draw();
+    };
+    place({-180, 400}, Qt::red);
+    draw();
+    const int drawn = Plate::drawnCount();
+    place({180, 400}, Qt::red);
+    auto* blue = place({0, -400}, Qt::blue);
+    draw();
+    EXPECT_EQ(Plate::drawnCount(), drawn + 1) << "the second red plate is the first one's raster";
+    EXPECT_EQ(window.PixelAt({-180, 400}), window.PixelAt({180, 400}));
+    EXPECT_EQ(window.PixelAt({0, -400}), Color(0, 0, 1, 1));
+
+    blue->setProperty("color", QColor(Qt::red));
+    draw();
+    EXPECT_EQ(window.PixelAt({0, -400}), window.PixelAt({180, 400})) << "a change of look is drawn";
+    EXPECT_EQ(window.PixelAt({-180 - 150 - 12, 400 + 100 + 6}), window.PixelAt({-150 - 12, -400 + 100 + 6}))
+        << "the glow is shared with the rest";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <list>
 
 #include "platform/async/FrameLoop.h"
 
@@ -12,6 +13,68 @@ double FitRadius(double radius, const QRectF& box) { return std::min({radius, bo
 
 QRectF Grown(const QRectF& box, double by) { return box.adjusted(-by, -by, by, by); }
 
+/// Everything that a plate's pixels depend on.
+struct PlateLook {
+    QSizeF size;
+    double pixelsPerUnit;
+    qreal radius;
+    QRgba64 color;
+    std::optional<QRgba64> endColor;
+    bool isHorizontal;
+    QRgba64 borderColor;
+    qreal borderWidth;
+    QRgba64 glowColor;
+    qreal glowSize;
+    qreal glowOffset;
+
+    bool operator==(const PlateLook&) const = default;
+};
+
+/// Plates that look alike, as the covers of a shelf or the buttons of a row do, share one raster, so that a plate
+/// coming into view is drawn only when none like it is shown. Beside those that are shown, the rasters of a few
+/// plates seen last are kept for the next one.
+class PlateRasters {
+public:
+    struct Raster {
+        QImage image;
+        QRectF area;
+    };
+
+    std::optional<Raster> Find(const PlateLook& look) {
+        const auto found = std::ranges::find(rasters_, look, &Entry::first);
+        if (found == rasters_.end())
+            return {};
+        rasters_.splice(rasters_.end(), rasters_, found);
+        return found->second;
+    }
+
+    void Keep(const PlateLook& look, const Raster& raster) {
+        rasters_.emplace_back(look, raster);
+        // Rasters that only this holds count against what it may keep, the latest first.
+        qsizetype unshown = 0;
+        for (auto entry = rasters_.rbegin(); entry != rasters_.rend();) {
+            const auto& image = entry->second.image;
+            if (!image.isDetached() || (unshown += image.sizeInBytes()) <= LargestUnshownBytes)
+                ++entry;
+            else
+                entry = std::make_reverse_iterator(rasters_.erase(std::next(entry).base()));
+        }
+    }
+
+private:
+    using Entry = std::pair<PlateLook, Raster>;
+    /// A cover's shadow and both its veils.
+    static constexpr qsizetype LargestUnshownBytes = 4 << 20;
+    std::list<Entry> rasters_;
+};
+
+int drawnPlates = 0;
+
+PlateRasters& SharedPlateRasters() {
+    static PlateRasters rasters;
+    return rasters;
+}
+
 }  // namespace
 
 Plate::Plate(QQuickItem* parent) : RasterItem(parent) {
@@ -21,6 +84,28 @@ Plate::Plate(QQuickItem* parent) : RasterItem(parent) {
 }
 
 RasterItem::Raster Plate::Rasterize(double pixelsPerUnit) const {
+    const PlateLook look{size(),
+                         pixelsPerUnit,
+                         radius_,
+                         color_.rgba64(),
+                         endColor_.isValid() ? std::optional(endColor_.rgba64()) : std::nullopt,
+                         isHorizontal_,
+                         borderColor_.rgba64(),
+                         borderWidth_,
+                         glowColor_.rgba64(),
+                         glowSize_,
+                         glowOffset_};
+    if (const auto shared = SharedPlateRasters().Find(look))
+        return {shared->image, shared->area};
+    auto raster = Draw(pixelsPerUnit);
+    SharedPlateRasters().Keep(look, {raster.image, raster.area});
+    return raster;
+}
+
+int Plate::drawnCount() { return drawnPlates; }
+
+RasterItem::Raster Plate::Draw(double pixelsPerUnit) const {
+    ++drawnPlates;
     const auto box = boundingRect();
     const double radius = FitRadius(radius_, box);
     const bool glows = glowSize_ > 0 && glowColor_.alpha() > 0;

@@ -23,6 +23,9 @@ class Plate : public RasterItem {
 public:
     explicit Plate(QQuickItem* parent = nullptr);
 
+    /// How many plates have been drawn rather than shown from the raster of one that looks the same.
+    static int drawnCount();
+
 Q_SIGNALS:
     /// These have notifiers of their own, so that a template can derive the other properties from them.
     void radiusChanged();
@@ -34,6 +37,7 @@ protected:
     Raster Rasterize(double pixelsPerUnit) const override;
 
 private:
+    Raster Draw(double pixelsPerUnit) const;
     void PaintGlow(QPainter& painter, double radius) const;
 
     qreal radius_ = 0;
