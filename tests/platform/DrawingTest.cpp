@@ -84,7 +84,7 @@ TEST_F(Drawings, PlatesThatLookAlikeShareOneRasterAndADifferentOneIsDrawnAnew) {
         window.Step();
         window.Draw();
     };
-    place({-180, 400}, Qt::red);
+    auto* first = place({-180, 400}, Qt::red);
     draw();
     const int drawn = Plate::drawnCount();
     place({180, 400}, Qt::red);
@@ -99,6 +99,19 @@ TEST_F(Drawings, PlatesThatLookAlikeShareOneRasterAndADifferentOneIsDrawnAnew) {
     EXPECT_EQ(window.PixelAt({0, -400}), window.PixelAt({180, 400})) << "a change of look is drawn";
     EXPECT_EQ(window.PixelAt({-180 - 150 - 12, 400 + 100 + 6}), window.PixelAt({-150 - 12, -400 + 100 + 6}))
         << "the glow is shared with the rest";
+
+    // Hidden, the plates give their raster back, and a plate shown later is drawn anew.
+    const auto showAgainAfter = [&](double seconds) {
+        for (auto* plate : Scene::interface().item().childItems())
+            plate->setVisible(false);
+        for (int frame = 0; frame < seconds * 60; ++frame)
+            draw();
+        const int before = Plate::drawnCount();
+        first->setVisible(true);
+        draw();
+        return Plate::drawnCount() - before;
+    };
+    EXPECT_EQ(showAgainAfter(1), 1);
 }
 
 }  // namespace

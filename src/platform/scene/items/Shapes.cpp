@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <list>
 
 #include "platform/async/FrameLoop.h"
 
@@ -31,8 +30,7 @@ struct PlateLook {
 };
 
 /// Plates that look alike, as the covers of a shelf or the buttons of a row do, share one raster, so that a plate
-/// coming into view is drawn only when none like it is shown. Beside those that are shown, the rasters of a few
-/// plates seen last are kept for the next one.
+/// coming into view is drawn only when another like it is shown. A raster that no plate shows any more goes.
 class PlateRasters {
 public:
     struct Raster {
@@ -40,32 +38,33 @@ public:
         QRectF area;
     };
 
-    std::optional<Raster> Find(const PlateLook& look) {
+    std::optional<Raster> Find(const PlateLook& look) const {
         const auto found = std::ranges::find(rasters_, look, &Entry::first);
-        if (found == rasters_.end())
-            return {};
-        rasters_.splice(rasters_.end(), rasters_, found);
-        return found->second;
+        return found == rasters_.end() ? std::nullopt : std::optional(found->second);
     }
 
     void Keep(const PlateLook& look, const Raster& raster) {
         rasters_.emplace_back(look, raster);
-        // Rasters that only this holds count against what it may keep, the latest first.
-        qsizetype unshown = 0;
-        for (auto entry = rasters_.rbegin(); entry != rasters_.rend();) {
-            const auto& image = entry->second.image;
-            if (!image.isDetached() || (unshown += image.sizeInBytes()) <= LargestUnshownBytes)
-                ++entry;
-            else
-                entry = std::make_reverse_iterator(rasters_.erase(std::next(entry).base()));
-        }
+        if (!frames_)
+            frames_ = FrameLoop::lateUpdated().Connect([this] {
+                if (FrameLoop::frameCount() % 30 == 0)
+                    LetGo();
+            });
     }
 
 private:
     using Entry = std::pair<PlateLook, Raster>;
-    /// A cover's shadow and both its veils.
-    static constexpr qsizetype LargestUnshownBytes = 4 << 20;
-    std::list<Entry> rasters_;
+
+    /// A raster that only this holds is shown by no plate: where the graphics keep copies of their own, that is as
+    /// soon as the plates that asked for it have become textures.
+    void LetGo() {
+        std::erase_if(rasters_, [](const Entry& entry) { return entry.second.image.isDetached(); });
+        if (rasters_.empty())
+            frames_.reset();
+    }
+
+    std::vector<Entry> rasters_;
+    Subscription frames_;
 };
 
 int drawnPlates = 0;
