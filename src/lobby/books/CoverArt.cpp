@@ -45,11 +45,25 @@ void CoverArt::Update() {
         loadingIndicator_.SetRotation(static_cast<float>(std::fmod(FrameLoop::realTime() * DegreesPerSecond, 360)));
 }
 
+float ScrollElementAnimation::HeightInView() const {
+    // The elements of a list stand in its content, which alone moves as it scrolls: where the content stands in the
+    // view is worked out once a frame for all of them.
+    struct Content {
+        int64_t frame = -1;
+        Node content;
+        float y = 0;
+    };
+    static Content last;
+    if (last.frame != FrameLoop::frameCount() || last.content != content_)
+        last = {FrameLoop::frameCount(), content_, scrollView_.WorldToLocal(content_.worldPosition()).y};
+    return last.y + node.position().y;
+}
+
 void ScrollElementAnimation::Update() {
     constexpr float FullSizeDistance = 800;
     constexpr float SettledGap = 0.001F;
 
-    const float y = scrollView_.WorldToLocal(node.worldPosition()).y;
+    const float y = HeightInView();
     const float speed = std::abs(y - std::exchange(previousY_, y).value_or(y));
     const bool isNear = std::abs(y) < scrollView_.size().y / 2 + node.size().y;
     if (face_.active() != isNear)

@@ -46,8 +46,11 @@ public:
 private:
     void OnEnable() override { previousY_.reset(); }
     void Update() override;
+    /// Where the element's middle stands above or below the view's, as the list is scrolled now.
+    float HeightInView() const;
 
     const Node face_;
+    const Node content_ = node.parent();
     const ScrollView scrollView_ = ScrollView::Around(node);
     std::optional<float> previousY_;
     std::optional<bool> isWithinReach_;
