@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/async/EventLoop.h"
 #include "platform/scene/HeadlessWindow.h"
 #include "platform/scene/Scene.h"
@@ -17,13 +19,16 @@ struct Shown {
     bool isLateCopyHeld = false;
 };
 
+/// Red, 8 by 4 pixels.
+const std::string redPicture(
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x08\x00\x00\x00\x04\x08\x02\x00"
+    "\x00\x00\x3c\xaf\xe9\xa7\x00\x00\x00\x12\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\x80\x15\x61\x17\x25\x4b\x02"
+    "\x00\x5a\x5e\x1f\xe1\x1e\x42\x84\x28\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    75);
+
 /// Shows a red picture, kept encoded as in a package, over most of the window.
 Shown ShowAPicture(HeadlessWindow::Output output) {
-    const std::string file(
-        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x08\x00\x00\x00\x04\x08\x02\x00"
-        "\x00\x00\x3c\xaf\xe9\xa7\x00\x00\x00\x12\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\x80\x15\x61\x17\x25\x4b\x02"
-        "\x00\x5a\x5e\x1f\xe1\x1e\x42\x84\x28\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
-        75);
+    const std::string& file = redPicture;
     HeadlessWindow window(750, 1334, output);
     const auto sprite = Sprite::DecodeWhenNeeded(std::make_shared<std::string>(file), file, {}, "red");
     const Image picture(Node::Instantiate("StagePicture", Scene::interface()));
@@ -87,6 +92,21 @@ ShownText ShowAText(HeadlessWindow::Output output) {
     draw();
     shown.isDrawnAfterAChange = hasInk();
     return shown;
+}
+
+TEST(PictureTexture, APicturesSizeIsReadOnTheMainThreadWithoutLoadingTheImagePlugins) {
+    // The toolkit loads every image plugin it has the first time it is asked what a picture is, some 5 to 10 ms,
+    // which would fall on the frame that first gets a picture from a package.
+    if (RanInAProcessOfItsOwn())
+        return;
+    const HeadlessWindow window(750, 1334, HeadlessWindow::Output::Picture);
+    const auto sprite = Sprite::DecodeWhenNeeded(redPicture, "red");
+    EXPECT_EQ(sprite.width(), 8);
+    EXPECT_EQ(sprite.height(), 4);
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        EXPECT_EQ(line.find("imageformats"), std::string::npos) << line;
+    EXPECT_TRUE(sprite.isEncoded());
 }
 
 TEST(PictureTexture, OnTheDisplayThePictureLivesOnlyAsItsTexture) {

@@ -27,7 +27,29 @@ QImage Draw(std::string_view drawing, QSize pixels) {
     return Templates::Render(renderer, pixels);
 }
 
+/// A PNG file's size, from its header; empty for any other file. The toolkit would load every image plugin it has the
+/// first time it was asked, which takes milliseconds of a frame.
+QSize PngSizeOf(std::string_view bytes) {
+    constexpr std::string_view Signature("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    if (bytes.size() < 24 || !bytes.starts_with(Signature))
+        return {};
+    const auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = at; i < at + 4; ++i)
+            value = value << 8 | static_cast<unsigned char>(bytes[i]);
+        return value;
+    };
+    const std::uint32_t width = word(16);
+    const std::uint32_t height = word(20);
+    constexpr std::uint32_t Largest = 1 << 20;
+    return width > 0 && height > 0 && width <= Largest && height <= Largest
+               ? QSize(static_cast<int>(width), static_cast<int>(height))
+               : QSize();
+}
+
 QSize SizeOf(std::string_view bytes) {
+    if (const QSize png = PngSizeOf(bytes); png.isValid())
+        return png;
     QByteArray file = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&file);
     const QSize size = QImageReader(&buffer).size();
