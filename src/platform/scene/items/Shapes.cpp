@@ -46,10 +46,7 @@ public:
     void Keep(const PlateLook& look, const Raster& raster) {
         rasters_.emplace_back(look, raster);
         if (!frames_)
-            frames_ = FrameLoop::lateUpdated().Connect([this] {
-                if (FrameLoop::frameCount() % 30 == 0)
-                    LetGo();
-            });
+            frames_ = FrameLoop::lateUpdated().Connect([this] { LetGo(); });
     }
 
 private:
