@@ -91,7 +91,8 @@ struct Sprite::Data {
         Sprite colour = isDrawing ? Sprite(Draw(encoded, size), name) : Decode(encoded, name);
         if (encodedAlpha.empty() && !scaled.isValid())
             return colour;
-        QImage image = colour.data_->image;
+        // Taken rather than shared, so that joining the opacity converts it in place instead of copying it first.
+        QImage image = std::move(colour.data_->image);
         if (!encodedAlpha.empty())
             image = JoinAlpha(std::move(image), Decode(encodedAlpha, name + "_alpha").data_->image);
         if (scaled.isValid())
