@@ -108,6 +108,8 @@ void Prepare(QQuickItem& item) {
         Prepare(*child);
 }
 
+QUrl TemplateAddress(const QString& name) { return QUrl("qrc:/templates/" + name + ".qml"); }
+
 /// Notes which items the template hides, which can only be told while their parents show.
 void NoteHiddenItems(QQuickItem& item) {
     if (!item.isVisible())
@@ -123,8 +125,9 @@ QQuickItem& Templates::Create(std::string_view resource, QQuickItem& parent) {
     auto& engine = *Loaded().engine;
     const auto name = ToQString(resource).section('/', -1);
     auto& component = Loaded().components[name];
-    if (!component)
-        component = std::make_unique<QQmlComponent>(&engine, QUrl("qrc:/templates/" + name + ".qml"));
+    // A synchronous component takes over what its preloading has compiled so far, and compiles the rest at once.
+    if (!component || component->isLoading())
+        component = std::make_unique<QQmlComponent>(&engine, TemplateAddress(name));
     auto* item =
         component->isReady() ? qobject_cast<QQuickItem*>(component->beginCreate(engine.rootContext())) : nullptr;
     if (!item)
@@ -139,6 +142,15 @@ QQuickItem& Templates::Create(std::string_view resource, QQuickItem& parent) {
         NoteHiddenItems(*item);
     Prepare(*item);
     return *item;
+}
+
+void Templates::Preload(std::string_view resource) {
+    auto& library = Loaded();
+    const auto name = ToQString(resource).section('/', -1);
+    if (auto& component = library.components[name]; !component) {
+        component = std::make_unique<QQmlComponent>(&*library.engine);
+        component->loadUrl(TemplateAddress(name), QQmlComponent::Asynchronous);
+    }
 }
 
 bool Templates::Has(std::string_view resource) {
