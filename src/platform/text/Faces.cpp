@@ -1,5 +1,6 @@
 #include "platform/text/Faces.h"
 
+#include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
 
 #include <QFontDatabase>
@@ -21,9 +22,11 @@ constexpr std::array OwnFamilies{"Noto Sans", "Noto Serif", "Noto Sans Arabic", 
 struct Known {
     std::mutex mutex;
     bool isOwn = false;
-    /// In lower case.
+    /// The families the toolkit knows, in lower case.
     std::set<QString> families;
+    /// Every character that they draw.
     FcCharSet* characters = nullptr;
+    /// Characters already looked for among the system's fonts.
     std::set<char32_t> sought;
     /// The system's configuration, read again once a text asks for something beyond the game's faces.
     FcConfig* system = nullptr;
