@@ -181,12 +181,56 @@ private:
     std::shared_ptr<void> frames_;
 };
 
+/// In software a frame draws only what changed, the moving part's rectangle with whatever lies beneath and above it.
+/// What costs there is a picture that the frame shifts by part of a pixel or scales, so each one beside the moving part
+/// is drawn once as the frame would draw it, and the frame copies it.
+class StillLayers::Holder {
+public:
+    explicit Holder(QQuickItem& moving) : moving_(&moving) {
+        Hold();
+        frames_ = FrameLoop::lateUpdated().Connect([this] { Hold(); });
+    }
+
+    ~Holder() {
+        for (auto& item : held_)
+            if (item)
+                item->Hold(false);
+    }
+
+private:
+    void Hold() {
+        if (moving_ && moving_->window())
+            Hold(*moving_->window()->contentItem());
+    }
+
+    void Hold(QQuickItem& item) {
+        if (&item == moving_ || !IsShown(item))
+            return;
+        if (auto* raster = qobject_cast<RasterItem*>(&item)) {
+            if (std::ranges::none_of(held_, [&](const auto& each) { return each == raster; })) {
+                held_.emplace_back(raster);
+                raster->Hold(true);
+            } else {
+                raster->Follow();
+            }
+        }
+        for (auto* child : item.childItems())
+            Hold(*child);
+    }
+
+    QPointer<QQuickItem> moving_;
+    std::vector<QPointer<RasterItem>> held_;
+    std::shared_ptr<void> frames_;
+};
+
 StillLayers::StillLayers() = default;
 
 StillLayers::StillLayers(const Node& moving) {
     const auto* window = moving.item().window();
     if (window && window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
         cache_ = std::make_unique<Cache>(moving.item());
+    else if (window)
+        holder_ = std::make_unique<Holder>(moving.item());
 }
 
 StillLayers::~StillLayers() = default;

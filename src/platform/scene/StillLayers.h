@@ -10,7 +10,8 @@ namespace moonvale {
 /// loops until the player acts. A window on a display draws all of itself every frame; while this is held, each still
 /// part beside the moving one, and beside each of its ancestors, is drawn once into a texture of its own and then shown
 /// from it, so that a frame draws those few textures and the moving part. A still part that changes all the same is
-/// drawn into its texture again. In software, where a frame draws only what changed, it does nothing.
+/// drawn into its texture again. In software, where a frame draws only what changed, each still picture that the frame
+/// would shift by part of a pixel or scale is drawn once at the window's own pixels instead, so that a frame copies it.
 ///
 /// A part holds a texture only where it shows anything, and is left as it is when it is a single plain item, since a
 /// texture would cost as much to show as the item does.
@@ -31,7 +32,9 @@ public:
 
 private:
     class Cache;
+    class Holder;
     std::unique_ptr<Cache> cache_;
+    std::unique_ptr<Holder> holder_;
 };
 
 }  // namespace moonvale
