@@ -197,6 +197,11 @@ public:
                 item->Hold(false);
     }
 
+    int count() const {
+        return static_cast<int>(
+            std::ranges::count_if(held_, [](const auto& item) { return item && item->isDrawnInPlace(); }));
+    }
+
 private:
     void Hold() {
         if (moving_ && moving_->window())
@@ -241,7 +246,7 @@ bool StillLayers::ShowsATexture(const QQuickItem& item) {
     return item.inherits("QQuickShaderEffectSource") && item.objectName() == "StillTexture";
 }
 
-int StillLayers::count() const { return cache_ ? cache_->count() : 0; }
+int StillLayers::count() const { return cache_ ? cache_->count() : holder_ ? holder_->count() : 0; }
 
 int StillLayers::shownTextures() {
     int count = 0;

@@ -23,7 +23,7 @@ public:
     StillLayers(StillLayers&&) noexcept;
     StillLayers& operator=(StillLayers&&) noexcept;
 
-    /// How many still parts are drawn from a texture of their own.
+    /// How many still parts are drawn from a texture of their own, or in software how many still pictures in place.
     int count() const;
     /// How many still parts the screen shows from a texture, whoever holds them.
     static int shownTextures();

@@ -23,6 +23,8 @@ public:
     /// where it is while something beside it moves. `Follow` draws it again once the item has moved.
     void Hold(bool isHeld);
     void Follow();
+    /// Whether the image shown is one drawn in place.
+    bool isDrawnInPlace() const { return placedAt_.has_value(); }
     /// Where the image shown lies in the item, which a glow takes beyond its bounds.
     QRectF shownArea() const { return shownArea_.isEmpty() ? boundingRect() : shownArea_; }
 
