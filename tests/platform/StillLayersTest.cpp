@@ -150,12 +150,17 @@ TEST(StillLayers, InSoftwareAPictureOffTheWholePixelsIsDrawnOnceInPlaceWithTheSa
 
     std::optional<StillLayers> stills(Node(stage.dial));
     EXPECT_EQ(picture(), before);
-    EXPECT_EQ(stills->count(), 2) << "only the pictures off the whole pixels";
+    stage.Run(3);
+    EXPECT_EQ(stills->count(), 2) << "only the pictures off the whole pixels, once they have stayed still";
+    EXPECT_EQ(picture(), before);
 
-    // One that moves is drawn again where it is now, the same as one drawn there from the start.
+    // One that moves is let go, and drawn in place once it stays where it is now, as one drawn there from the start.
     shifted.setX(60.7);
     const QImage moved = picture();
+    EXPECT_EQ(stills->count(), 1);
+    stage.Run(3);
     EXPECT_EQ(stills->count(), 2);
+    EXPECT_EQ(picture(), moved);
     stills.reset();
     EXPECT_EQ(picture(), moved);
     shifted.setX(40.4);

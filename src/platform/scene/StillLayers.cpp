@@ -192,17 +192,26 @@ public:
     }
 
     ~Holder() {
-        for (auto& item : held_)
-            if (item)
-                item->Hold(false);
+        for (auto& each : pictures_)
+            if (each.item)
+                each.item->Hold(false);
     }
 
     int count() const {
-        return static_cast<int>(
-            std::ranges::count_if(held_, [](const auto& item) { return item && item->isDrawnInPlace(); }));
+        return static_cast<int>(std::ranges::count_if(
+            pictures_, [](const auto& each) { return each.item && each.item->isDrawnInPlace(); }));
     }
 
 private:
+    /// Frames that a picture stays where it is before it is held: one that moves would be drawn anew every frame.
+    static constexpr int StillFrames = 3;
+
+    struct Still {
+        QPointer<RasterItem> item;
+        QTransform at;
+        int frames = 0;
+    };
+
     void Hold() {
         if (moving_ && moving_->window())
             Hold(*moving_->window()->contentItem());
@@ -212,11 +221,15 @@ private:
         if (&item == moving_ || !IsShown(item))
             return;
         if (auto* raster = qobject_cast<RasterItem*>(&item)) {
-            if (std::ranges::none_of(held_, [&](const auto& each) { return each == raster; })) {
-                held_.emplace_back(raster);
+            const QTransform at = item.itemTransform(nullptr, nullptr);
+            auto found = std::ranges::find_if(pictures_, [&](const auto& each) { return each.item == raster; });
+            if (found == pictures_.end()) {
+                pictures_.push_back({raster, at, 0});
+            } else if (found->at != at) {
+                *found = {raster, at, 0};
+                raster->Hold(false);
+            } else if (++found->frames >= StillFrames) {
                 raster->Hold(true);
-            } else {
-                raster->Follow();
             }
         }
         for (auto* child : item.childItems())
@@ -224,7 +237,7 @@ private:
     }
 
     QPointer<QQuickItem> moving_;
-    std::vector<QPointer<RasterItem>> held_;
+    std::vector<Still> pictures_;
     std::shared_ptr<void> frames_;
 };
 

@@ -36,19 +36,10 @@ RasterItem::Raster RasterItem::Paint(QRectF area, double pixelsPerUnit, const st
 }
 
 void RasterItem::Hold(bool isHeld) {
-    if (std::exchange(isHeld_, isHeld) == isHeld)
-        return;
-    if (isHeld)
-        Follow();
-    else if (placedAt_)
-        Invalidate();
-}
-
-void RasterItem::Follow() {
-    if (!isHeld_ || !isVisible() || !texturesAreImages() || shownPixels_.isEmpty())
+    if (std::exchange(isHeld_, isHeld) == isHeld || !isVisible() || !texturesAreImages() || shownPixels_.isEmpty())
         return;
     const auto toPixels = ToPixels();
-    if (placedAt_ ? toPixels != placedAt_ : toPixels && DrawnInPlace({QImage(), shownArea_}, *toPixels))
+    if (placedAt_ || (isHeld && toPixels && DrawnInPlace({QImage(), shownArea_}, *toPixels)))
         Invalidate();
 }
 

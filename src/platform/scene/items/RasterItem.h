@@ -20,9 +20,8 @@ public:
     void Invalidate();
     /// While held in software, an image that the frame would shift by part of a pixel or scale is drawn once as the
     /// frame would draw it, at the window's own pixels, so that each frame copies it unscaled: for an item that stays
-    /// where it is while something beside it moves. `Follow` draws it again once the item has moved.
+    /// where it is while something beside it moves. One that moves while held is let go first.
     void Hold(bool isHeld);
-    void Follow();
     /// Whether the image shown is one drawn in place.
     bool isDrawnInPlace() const { return placedAt_.has_value(); }
     /// Where the image shown lies in the item, which a glow takes beyond its bounds.
