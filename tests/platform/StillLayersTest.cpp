@@ -148,7 +148,7 @@ TEST(StillLayers, InSoftwareAPictureOffTheWholePixelsIsDrawnOnceInPlaceWithTheSa
     };
     const QImage before = picture();
 
-    std::optional<StillLayers> stills(Node(stage.dial));
+    std::optional<StillLayers> stills(std::in_place, Node(stage.dial), StillLayers::Pictures::DrawnInPlace);
     EXPECT_EQ(picture(), before);
     stage.Run(3);
     EXPECT_EQ(stills->count(), 2) << "only the pictures off the whole pixels, once they have stayed still";

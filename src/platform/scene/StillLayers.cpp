@@ -243,11 +243,11 @@ private:
 
 StillLayers::StillLayers() = default;
 
-StillLayers::StillLayers(const Node& moving) {
+StillLayers::StillLayers(const Node& moving, Pictures pictures) {
     const auto* window = moving.item().window();
     if (window && window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
         cache_ = std::make_unique<Cache>(moving.item());
-    else if (window)
+    else if (window && pictures == Pictures::DrawnInPlace)
         holder_ = std::make_unique<Holder>(moving.item());
 }
 
