@@ -38,6 +38,7 @@
 #include "lobby/startup/LobbyCompletionCommands.h"
 #include "lobby/startup/SplashLoadingWindow.h"
 #include "lobby/startup/StartupCommand.h"
+#include "lobby/startup/StartupWindows.h"
 #include "lobby/startup/TrelkControllerMediator.h"
 #include "meta/achievements/AchievementsProxy.h"
 #include "meta/cards/OpenCardCommand.h"
@@ -124,6 +125,7 @@ Task<> MainController::Start() {
     if (debugTools_ != DebugTools::Off)
         co_await StartDebugTools();
     LoadAndRegisterWindowIfNotPresent<SplashLoadingWindowMediator>(facade_, true)->SetActive(true);
+    PreloadStartupWindows();
     co_await NextFrame();
 
     CreateAndRegisterMediators();

@@ -15,6 +15,10 @@ struct Shown {
     bool isDecodedCopyHeld = false;
     /// By a picture that was hidden while its pixels were being decoded.
     bool isLateCopyHeld = false;
+    /// By a picture that was shown and is hidden now.
+    bool isHiddenCopyHeld = false;
+    /// Once that picture is shown again.
+    Color middleShownAgain;
 };
 
 /// Shows a red picture, kept encoded as in a package, over most of the window.
@@ -36,15 +40,24 @@ Shown ShowAPicture(HeadlessWindow::Output output) {
     }
     Shown shown{.middle = window.PixelAt({})};
     shown.isDecodedCopyHeld = sprite.DecodeAsync().done();
+    const auto draw = [&] {
+        for (int frame = 0; frame < 3; ++frame) {
+            EventLoop::WaitForOutsideWork();
+            window.Step();
+            window.Draw();
+        }
+    };
+    picture.SetActive(false);
+    draw();
+    shown.isHiddenCopyHeld = sprite.DecodeAsync().done();
+    picture.SetActive(true);
+    draw();
+    shown.middleShownAgain = window.PixelAt({});
 
     const auto late = Sprite::DecodeWhenNeeded(std::make_shared<std::string>(file), file, {}, "late");
     picture.SetSprite(late);
     picture.SetActive(false);
-    for (int frame = 0; frame < 3; ++frame) {
-        EventLoop::WaitForOutsideWork();
-        window.Step();
-        window.Draw();
-    }
+    draw();
     shown.isLateCopyHeld = late.DecodeAsync().done();
     // Whatever was decoded just now is not shown, and goes.
     EventLoop::WaitForOutsideWork();
@@ -99,12 +112,18 @@ TEST(PictureTexture, OnTheDisplayThePictureLivesOnlyAsItsTexture) {
     EXPECT_EQ(shown.middle, Color::Rgb(0xff0000));
     EXPECT_FALSE(shown.isDecodedCopyHeld);
     EXPECT_FALSE(shown.isLateCopyHeld) << "a hidden picture keeps pixels that arrived after it was hidden";
+    EXPECT_FALSE(shown.isHiddenCopyHeld);
+    EXPECT_EQ(shown.middleShownAgain, Color::Rgb(0xff0000));
 }
 
 TEST(PictureTexture, InSoftwareTheTextureIsTheDecodedPicture) {
     const auto shown = ShowAPicture(HeadlessWindow::Output::Picture);
     EXPECT_EQ(shown.middle, Color::Rgb(0xff0000));
     EXPECT_TRUE(shown.isDecodedCopyHeld);
+    // Its texture went when it was hidden, and its pixels with it.
+    EXPECT_FALSE(shown.isHiddenCopyHeld) << "a hidden picture keeps its pixels";
+    EXPECT_FALSE(shown.isLateCopyHeld) << "a hidden picture keeps pixels that arrived after it was hidden";
+    EXPECT_EQ(shown.middleShownAgain, Color::Rgb(0xff0000));
 }
 
 TEST(PictureTexture, OnTheDisplayATextLivesOnlyAsItsTexture) {

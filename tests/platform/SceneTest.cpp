@@ -134,6 +134,21 @@ TEST_F(Scenes, APictureShownSmallerThanItIsIsDecodedAtTheSizeItIsShown) {
     EXPECT_EQ(window.PixelAt({}), Color::Rgb(0x0000ff));
 }
 
+// Templates compiled ahead, while the game waits for its answers, are built as any other, whether their compilation has
+// finished or is still under way; one that does not exist still says so when it is built.
+TEST_F(Scenes, TemplatesCompiledAheadAreBuiltAsAnyOther) {
+    const std::array<std::string_view, 3> ahead{"Label", "UICommonMessagePanel", "NoSuchTemplate"};
+    Node::Preload(ahead);
+    const Text underway(Make("Label"));
+    Wait(0.5);
+    const Node finished = Make("UICommonMessagePanel");
+    EXPECT_EQ(finished.name(), "UICommonMessagePanel");
+    EXPECT_TRUE(finished.TryFind("message"));
+    underway.SetText("Moonvale");
+    EXPECT_GT(underway.size().x, 50);
+    EXPECT_THROW(Make("NoSuchTemplate"), MissingObject);
+}
+
 TEST_F(Scenes, PositionsAreCentredWithYUpAndFollowTheLayout) {
     const auto panel = Make("Dialog").Find("panel");
     panel.LayOutNow();

@@ -24,6 +24,7 @@
 #include "meta/quests/DailyQuestsButtonPanel.h"
 #include "meta/quests/DailyQuestsWindow.h"
 #include "meta/tutorial/TutorialUI.h"
+#include "platform/scene/Node.h"
 #include "services/support/SupportInfoWindow.h"
 #include "shop/ads/AdsButtonPanel.h"
 #include "shop/ads/AdsWindow.h"
@@ -32,6 +33,7 @@
 #include "shop/offers/GlimmerfenPromo.h"
 #include "shop/offers/InstantPurchaseOfferPanel.h"
 #include "shop/offers/SaleWindows.h"
+#include "shop/offers/StarterPackWindows.h"
 #include "story/stage/RewardAnimation.h"
 
 namespace moonvale {
@@ -84,6 +86,30 @@ void CreateLobbyWindows(Facade& facade) {
     LoadAndRegisterWindowIfNotPresent<DailyQuestPopupMediator>(facade);
     if (GetGlimmerfenPromoProxy(facade)->NeedToShowWindow())
         LoadAndRegisterWindowIfNotPresent<UIGlimmerfenPromoWindowMediator>(facade);
+}
+
+void PreloadStartupWindows() {
+    static constexpr auto Templates = std::to_array<std::string_view>(
+        {// CreateMessageWindows and CreateUIMessages
+         CommonMessagePanelMediator::Resource, SupportInfoWindowMediator::Resource,
+         ConnectionErrorWindowMediator::Resource, SupportMessageSentWindowMediator::Resource,
+         CustomMessageWindowMediator::Resource, CriticalUpdateUIMediator::Resource,
+         // CreateCommonUI
+         SettingsWindowMediator::Resource, TopMenuPanelMediator::Resource, SettingsButtonPanelMediator::Resource,
+         UIShopWindowMediator::Resource, InstantPurchaseOfferPanelMediator::Resource, AdsButtonPanelMediator::Resource,
+         AdsWindowMediator::Resource, RewardAnimationMediator::Resource, SaleButtonPanelMediator::Resource,
+         TutorialUIMediator::Resource, UIStateConflictMediator::Resource, UIAdsTrackingPopupMediator::Resource,
+         CardCollectionWindowMediator::Resource, SidebarIconsMediator::Resource,
+         // CreateLobbyWindows
+         LobbyWindowMediator::Resource, PlayBookPreviewWindowMediator::Resource, ChapterLoadingScreenMediator::Resource,
+         WelcomeSaleOfferPanelMediator::Resource, CardWindowMediator::Resource,
+         AchievementsButtonPanelMediator::Resource, AchievementsWindowMediator::Resource,
+         AchievementRewardWindowMediator::Resource, AchievementPopupMediator::Resource,
+         DailyQuestsButtonPanelMediator::Resource, DailyQuestsWindowMediator::Resource,
+         DailyQuestRewardWindowMediator::Resource, DailyQuestPopupMediator::Resource,
+         // What the lobby shows once its books are in
+         "LobbyBookCoverTemplate", UIStarterPackButtonMediator::Resource, UIStarterPackPromoWindowMediator::Resource});
+    Node::Preload(Templates);
 }
 
 }  // namespace moonvale

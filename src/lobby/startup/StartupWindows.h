@@ -12,4 +12,7 @@ void CreateUIMessages(Facade& facade);
 void CreateCommonUI(Facade& facade);
 void CreateLobbyWindows(Facade& facade);
 
+/// Has the templates of all of them compiled off the main thread while the start-up waits for its answers.
+void PreloadStartupWindows();
+
 }  // namespace moonvale

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/async/FrameLoop.h"
+#include "platform/text/Faces.h"
 
 namespace moonvale {
 
@@ -14,6 +15,7 @@ void EventLoop::Start(Display display) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
     }
+    Faces::UseOwn();
     static char name[] = "moonvale";
     static char* arguments[] = {name, nullptr};
     static int count = 1;

@@ -131,6 +131,9 @@ void HeadlessWindow::Step() {
 }
 
 void HeadlessWindow::Step(double seconds) {
+    // Answers that other threads sent while the window waited for this frame, such as the network's, are taken before
+    // the frame, as the game's own window takes them on arrival. Drawing waits for the frame's changes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     FrameLoop::Step(seconds);
     EventLoop::ProcessEvents();
     parts_->animations.advance();

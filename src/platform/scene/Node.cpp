@@ -68,6 +68,11 @@ Node Node::Instantiate(std::string_view resource, const Node& parent) {
 
 bool Node::HasTemplate(std::string_view resource) { return Templates::Has(resource); }
 
+void Node::Preload(std::span<const std::string_view> resources) {
+    for (const auto resource : resources)
+        Templates::Preload(resource);
+}
+
 void Node::Destroy() const {
     if (!*this)
         return;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -31,6 +32,8 @@ public:
     static Node Instantiate(std::string_view resource, const Node& parent);
     /// Whether the program carries the template `resource`.qml.
     static bool HasTemplate(std::string_view resource);
+    /// Has the templates that are about to be created compiled meanwhile, off the main thread, in this order.
+    static void Preload(std::span<const std::string_view> resources);
     /// Hides the node now and destroys it, with its children and components, at the end of the frame.
     void Destroy() const;
 

@@ -1,9 +1,11 @@
 #include "platform/scene/NodeState.h"
 
+#include <QFont>
 #include <QMatrix4x4>
 
 #include "platform/Log.h"
 #include "platform/scene/Component.h"
+#include "platform/text/Faces.h"
 
 namespace moonvale {
 namespace {
@@ -90,7 +92,16 @@ void NodeState::DestroyItem(QQuickItem& item) {
 }
 
 void NodeState::OnTextChanged() {
-    RunGuarded([this] { edited.Emit(item_.property("text").toString().toStdString()); });
+    const QString text = item_.property("text").toString();
+    if (const auto font = item_.property("font").value<QFont>(); Faces::Provide(font.family(), text)) {
+        // The field laid its text out before the face of a letter just typed was known: a changed font lays it out
+        // again.
+        QFont other = font;
+        other.setWordSpacing(font.wordSpacing() + 1);
+        item_.setProperty("font", other);
+        item_.setProperty("font", font);
+    }
+    RunGuarded([this, &text] { edited.Emit(text.toStdString()); });
 }
 
 void NodeState::OnAccepted() {

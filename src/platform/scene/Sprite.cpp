@@ -27,11 +27,41 @@ QImage Draw(std::string_view drawing, QSize pixels) {
     return Templates::Render(renderer, pixels);
 }
 
+/// Reads a package's picture, whose format its first bytes tell. Told it, the toolkit loads that format's plugin
+/// alone: left to guess, it loads every plugin it has, with their libraries, to ask each of them.
+class PictureReader {
+public:
+    explicit PictureReader(std::string_view bytes)
+        : file_(QByteArray::fromRawData(bytes.data(), std::ssize(bytes))), buffer_(&file_) {
+        if (const char* format = FormatOf(bytes)) {
+            reader_.setFormat(format);
+            reader_.setAutoDetectImageFormat(false);
+        }
+        reader_.setDevice(&buffer_);
+    }
+
+    QSize size() { return reader_.size(); }
+    QImage Read() { return reader_.read(); }
+
+private:
+    static const char* FormatOf(std::string_view bytes) {
+        if (bytes.starts_with("\x89PNG"))
+            return "png";
+        if (bytes.starts_with("\xff\xd8\xff"))
+            return "jpeg";
+        if (bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP")
+            return "webp";
+        return nullptr;
+    }
+
+    QByteArray file_;
+    QBuffer buffer_;
+    QImageReader reader_;
+};
+
 QSize SizeOf(std::string_view bytes) {
-    QByteArray file = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&file);
-    const QSize size = QImageReader(&buffer).size();
-    return size.isValid() ? size : QImage::fromData(file).size();
+    const QSize size = PictureReader(bytes).size();
+    return size.isValid() ? size : PictureReader(bytes).Read().size();
 }
 
 }  // namespace
@@ -61,7 +91,8 @@ struct Sprite::Data {
         Sprite colour = isDrawing ? Sprite(Draw(encoded, size), name) : Decode(encoded, name);
         if (encodedAlpha.empty() && !scaled.isValid())
             return colour;
-        QImage image = colour.data_->image;
+        // Taken rather than shared, so that joining the opacity converts it in place instead of copying it first.
+        QImage image = std::move(colour.data_->image);
         if (!encodedAlpha.empty())
             image = JoinAlpha(std::move(image), Decode(encodedAlpha, name + "_alpha").data_->image);
         if (scaled.isValid())
@@ -87,7 +118,7 @@ Sprite::Sprite(QImage image, std::string name) : data_(std::make_shared<Data>())
 }
 
 Sprite Sprite::Decode(std::string_view bytes, std::string name) {
-    QImage image = QImage::fromData(QByteArrayView(bytes.data(), std::ssize(bytes)));
+    QImage image = PictureReader(bytes).Read();
     if (image.isNull())
         throw std::runtime_error("Cannot decode the picture " + name);
     // These are the formats both drawing backends take without converting again. Opacity maps stay one byte a pixel.

@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <mutex>
 
 #include "platform/Log.h"
@@ -87,6 +89,15 @@ std::shared_ptr<QSvgRenderer> Drawing(const QString& name) {
     return drawing;
 }
 
+/// The size that the view box of a drawing's outermost element gives, without reading the rest; empty without one.
+QSizeF DeclaredSize(const QByteArray& text) {
+    QXmlStreamReader reader(text);
+    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
+    }
+    const auto box = reader.attributes().value("viewBox").split(QRegularExpression("[\\s,]+"), Qt::SkipEmptyParts);
+    return box.size() == 4 ? QSizeF(box[2].toDouble(), box[3].toDouble()) : QSizeF();
+}
+
 void Prepare(QQuickItem& item) {
     if (auto* label = qobject_cast<TextItem*>(&item)) {
         const auto resolve = [label] { RunGuarded([label] { Text(Node(label)).ResolveKey(); }); };
@@ -96,6 +107,8 @@ void Prepare(QQuickItem& item) {
     for (auto* child : item.childItems())
         Prepare(*child);
 }
+
+QUrl TemplateAddress(const QString& name) { return QUrl("qrc:/templates/" + name + ".qml"); }
 
 /// Notes which items the template hides, which can only be told while their parents show.
 void NoteHiddenItems(QQuickItem& item) {
@@ -112,8 +125,9 @@ QQuickItem& Templates::Create(std::string_view resource, QQuickItem& parent) {
     auto& engine = *Loaded().engine;
     const auto name = ToQString(resource).section('/', -1);
     auto& component = Loaded().components[name];
-    if (!component)
-        component = std::make_unique<QQmlComponent>(&engine, QUrl("qrc:/templates/" + name + ".qml"));
+    // A synchronous component takes over what its preloading has compiled so far, and compiles the rest at once.
+    if (!component || component->isLoading())
+        component = std::make_unique<QQmlComponent>(&engine, TemplateAddress(name));
     auto* item =
         component->isReady() ? qobject_cast<QQuickItem*>(component->beginCreate(engine.rootContext())) : nullptr;
     if (!item)
@@ -128,6 +142,15 @@ QQuickItem& Templates::Create(std::string_view resource, QQuickItem& parent) {
         NoteHiddenItems(*item);
     Prepare(*item);
     return *item;
+}
+
+void Templates::Preload(std::string_view resource) {
+    auto& library = Loaded();
+    const auto name = ToQString(resource).section('/', -1);
+    if (auto& component = library.components[name]; !component) {
+        component = std::make_unique<QQmlComponent>(&*library.engine);
+        component->loadUrl(TemplateAddress(name), QQmlComponent::Asynchronous);
+    }
 }
 
 bool Templates::Has(std::string_view resource) {
@@ -151,9 +174,14 @@ void Templates::SetThemeValue(const QString& name, double value) {
 void Templates::Unload() { delete std::exchange(loaded, nullptr); }
 
 QSizeF Templates::DrawingSize(const QString& name) {
-    const auto& sizes = Loaded().drawingSizes;
-    const auto known = sizes.find(name);
-    return known != sizes.end() ? known->second : Drawing(name)->viewBoxF().size();
+    auto& sizes = Loaded().drawingSizes;
+    if (const auto known = sizes.find(name); known != sizes.end())
+        return known->second;
+    // A drawing that carries a picture is read whole, picture and all, only when it is drawn.
+    if (const QByteArray text = DrawingText(name); text.contains("<image"))
+        if (const QSizeF size = DeclaredSize(text); !size.isEmpty())
+            return sizes[name] = size;
+    return Drawing(name)->viewBoxF().size();
 }
 
 QByteArray Templates::DrawingText(const QString& name) {

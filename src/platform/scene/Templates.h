@@ -16,6 +16,8 @@ public:
     /// A folder in front of the name, as in "PiggyBank/UIPiggyBankButton", is ignored. Throws for an unknown name.
     static QQuickItem& Create(std::string_view resource, QQuickItem& parent);
     static bool Has(std::string_view resource);
+    /// Starts compiling the template on the toolkit's loader thread. `Create` waits for what is left of it.
+    static void Preload(std::string_view resource);
 
     /// Tells the theme, and through it every template.
     static void SetLanguage(const QString& code, bool isRightToLeft);

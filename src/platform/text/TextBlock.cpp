@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/text/Faces.h"
 #include "platform/text/Shaping.h"
 
 namespace moonvale {
@@ -97,6 +98,7 @@ void TextBlock::SetText(const StyledText& text, const TextFormat& format) {
     if (visualOrder_)
         RankInReadingOrder(text, offsets);
 
+    Faces::Provide(format.family, shown);
     QList<QTextLayout::FormatRange> ranges;
     for (const Span& span : spans_) {
         QTextCharFormat characters;

@@ -104,7 +104,7 @@ bool Picture::isReady() {
         if (!picture || picture->sprite_ != sprite)
             return;
         // Pixels that arrive for a picture hidden meanwhile would be held for as long as it stays hidden.
-        if (!picture->isVisible() && !picture->texturesAreImages()) {
+        if (!picture->isVisible()) {
             picture->isDecoding_ = false;
             return;
         }
@@ -126,8 +126,9 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
     RasterItem::itemChange(change, data);
     if (change != ItemVisibleHasChanged)
         return;
-    // A hidden item gives its texture back, and with it whatever pixels it held for it.
-    if (!data.boolValue && !texturesAreImages())
+    // A hidden item gives its texture back, and with it whatever pixels it held for it: in software, too, where the
+    // texture was those pixels. Shown again, it is decoded again, as in a window that the graphics draw.
+    if (!data.boolValue)
         decoded_ = {};
     if (data.boolValue)
         isReady();

@@ -7,7 +7,7 @@ namespace moonvale {
 
 /// Shows a built-in drawing or a sprite. Its implicit size is the picture's own. An encoded sprite is decoded off the
 /// main thread while it is shown, and where the graphics keep their own copy of a texture, the decoded pixels go as
-/// soon as they have become one.
+/// soon as they have become one. A hidden picture holds no pixels.
 class Picture : public RasterItem {
     Q_OBJECT
     /// The name of a built-in .svg file, without the ending.
