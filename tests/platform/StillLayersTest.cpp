@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QQuickWindow>
 #include <QSGRenderNode>
 
@@ -130,6 +131,40 @@ TEST(StillLayers, InSoftwareNothingChanges) {
     const StillLayers stills(Node(stage.dial));
     EXPECT_EQ(stills.count(), 0);
     EXPECT_EQ(Scene::interface().item().childItems().size(), 3);
+}
+
+TEST(StillLayers, InSoftwareAPictureOffTheWholePixelsIsDrawnOnceInPlaceWithTheSamePixels) {
+    HeadlessWindow window;
+    Stage stage(window);
+    // Shifted by part of a pixel, and scaled, as a character's pictures are.
+    auto& shifted = APlate(*stage.still, {40.4, 600.3, 200, 150.7}, Qt::darkGreen);
+    auto& scaled = APlate(*stage.still, {300.5, 900, 180, 120}, Qt::darkRed);
+    scaled.setScale(1.37);
+    const auto picture = [&] {
+        stage.Run(2);
+        const auto file = std::filesystem::path(testing::TempDir()) / "still.png";
+        window.SavePicture(file);
+        return QImage(QString::fromStdString(file.string()));
+    };
+    const QImage before = picture();
+
+    std::optional<StillLayers> stills(std::in_place, Node(stage.dial), StillLayers::Pictures::DrawnInPlace);
+    EXPECT_EQ(picture(), before);
+    stage.Run(3);
+    EXPECT_EQ(stills->count(), 2) << "only the pictures off the whole pixels, once they have stayed still";
+    EXPECT_EQ(picture(), before);
+
+    // One that moves is let go, and drawn in place once it stays where it is now, as one drawn there from the start.
+    shifted.setX(60.7);
+    const QImage moved = picture();
+    EXPECT_EQ(stills->count(), 1);
+    stage.Run(3);
+    EXPECT_EQ(stills->count(), 2);
+    EXPECT_EQ(picture(), moved);
+    stills.reset();
+    EXPECT_EQ(picture(), moved);
+    shifted.setX(40.4);
+    EXPECT_EQ(picture(), before);
 }
 
 }  // namespace

@@ -181,12 +181,74 @@ private:
     std::shared_ptr<void> frames_;
 };
 
+/// In software a frame draws only what changed, the moving part's rectangle with whatever lies beneath and above it.
+/// What costs there is a picture that the frame shifts by part of a pixel or scales, so each one beside the moving part
+/// is drawn once as the frame would draw it, and the frame copies it.
+class StillLayers::Holder {
+public:
+    explicit Holder(QQuickItem& moving) : moving_(&moving) {
+        Hold();
+        frames_ = FrameLoop::lateUpdated().Connect([this] { Hold(); });
+    }
+
+    ~Holder() {
+        for (auto& each : pictures_)
+            if (each.item)
+                each.item->Hold(false);
+    }
+
+    int count() const {
+        return static_cast<int>(std::ranges::count_if(
+            pictures_, [](const auto& each) { return each.item && each.item->isDrawnInPlace(); }));
+    }
+
+private:
+    /// Frames that a picture stays where it is before it is held: one that moves would be drawn anew every frame.
+    static constexpr int StillFrames = 3;
+
+    struct Still {
+        QPointer<RasterItem> item;
+        QTransform at;
+        int frames = 0;
+    };
+
+    void Hold() {
+        if (moving_ && moving_->window())
+            Hold(*moving_->window()->contentItem());
+    }
+
+    void Hold(QQuickItem& item) {
+        if (&item == moving_ || !IsShown(item))
+            return;
+        if (auto* raster = qobject_cast<RasterItem*>(&item)) {
+            const QTransform at = item.itemTransform(nullptr, nullptr);
+            auto found = std::ranges::find_if(pictures_, [&](const auto& each) { return each.item == raster; });
+            if (found == pictures_.end()) {
+                pictures_.push_back({raster, at, 0});
+            } else if (found->at != at) {
+                *found = {raster, at, 0};
+                raster->Hold(false);
+            } else if (++found->frames >= StillFrames) {
+                raster->Hold(true);
+            }
+        }
+        for (auto* child : item.childItems())
+            Hold(*child);
+    }
+
+    QPointer<QQuickItem> moving_;
+    std::vector<Still> pictures_;
+    std::shared_ptr<void> frames_;
+};
+
 StillLayers::StillLayers() = default;
 
-StillLayers::StillLayers(const Node& moving) {
+StillLayers::StillLayers(const Node& moving, Pictures pictures) {
     const auto* window = moving.item().window();
     if (window && window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
         cache_ = std::make_unique<Cache>(moving.item());
+    else if (window && pictures == Pictures::DrawnInPlace)
+        holder_ = std::make_unique<Holder>(moving.item());
 }
 
 StillLayers::~StillLayers() = default;
@@ -197,7 +259,7 @@ bool StillLayers::ShowsATexture(const QQuickItem& item) {
     return item.inherits("QQuickShaderEffectSource") && item.objectName() == "StillTexture";
 }
 
-int StillLayers::count() const { return cache_ ? cache_->count() : 0; }
+int StillLayers::count() const { return cache_ ? cache_->count() : holder_ ? holder_->count() : 0; }
 
 int StillLayers::shownTextures() {
     int count = 0;

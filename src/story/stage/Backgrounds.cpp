@@ -96,7 +96,8 @@ void Backgrounds::EnableAura() {
 
 Routine Backgrounds::AnimateAura() {
     aura_.SetActive(true);
-    auraStills_ = StillLayers(aura_);
+    // The glow redraws the whole screen in every frame, and the character's pictures with it.
+    auraStills_ = StillLayers(aura_, StillLayers::Pictures::DrawnInPlace);
     while (auraView_ == GetCurrentBackgroundName().value_or(""))
         co_await RoutineUtils::AnimateUnscaled(AnimationTime, [this](float t) { SetAnimationTime(t); });
     auraStills_ = {};

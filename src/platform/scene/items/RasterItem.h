@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QQuickItem>
+#include <QTransform>
+#include <optional>
 
 class QPainter;
 
@@ -16,6 +18,12 @@ public:
     explicit RasterItem(QQuickItem* parent = nullptr);
 
     void Invalidate();
+    /// While held in software, an image that the frame would shift by part of a pixel or scale is drawn once as the
+    /// frame would draw it, at the window's own pixels, so that each frame copies it unscaled: for an item that stays
+    /// where it is while something beside it moves. One that moves while held is let go first.
+    void Hold(bool isHeld);
+    /// Whether the image shown is one drawn in place.
+    bool isDrawnInPlace() const { return placedAt_.has_value(); }
     /// Where the image shown lies in the item, which a glow takes beyond its bounds.
     QRectF shownArea() const { return shownArea_.isEmpty() ? boundingRect() : shownArea_; }
 
@@ -46,9 +54,18 @@ protected:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
 private:
+    /// How the item's units map to the window's pixels, where that is no more than a shift and a scale.
+    std::optional<QTransform> ToPixels() const;
+    /// The raster drawn as the frame would draw it at `toPixels`, or nothing where the frame would copy it unscaled.
+    std::optional<Raster> DrawnInPlace(const Raster& raster, const QTransform& toPixels) const;
+
     bool isStale_ = true;
     qint64 shownImage_ = 0;
     QRectF shownArea_;
+    QSize shownPixels_;
+    bool isHeld_ = false;
+    /// Where the image shown was drawn in place, while it was.
+    std::optional<QTransform> placedAt_;
 };
 
 }  // namespace moonvale
