@@ -1,5 +1,10 @@
 #include "lobby/startup/StartupWindows.h"
 
+#include <array>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
 #include "cloudsave/UIStateConflict.h"
 #include "frame/hub/CurrentGameStateProxy.h"
 #include "frame/windows/messages/CommonMessagePanel.h"
@@ -37,79 +42,63 @@
 #include "story/stage/RewardAnimation.h"
 
 namespace moonvale {
+namespace {
 
-void CreateMessageWindows(Facade& facade) {
-    LoadAndRegisterWindowIfNotPresent<CommonMessagePanelMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<SupportInfoWindowMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<ConnectionErrorWindowMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<SupportMessageSentWindowMediator>(facade);
-}
+/// Windows that the start-up builds one after another, named once for building them and for compiling their templates
+/// ahead.
+template <class... Mediators>
+struct Windows {
+    static constexpr std::array<std::string_view, sizeof...(Mediators)> resources{Mediators::Resource...};
 
-void CreateUIMessages(Facade& facade) {
-    LoadAndRegisterWindowIfNotPresent<CustomMessageWindowMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<CriticalUpdateUIMediator>(facade);
-}
+    static void Create(Facade& facade) { (LoadAndRegisterWindowIfNotPresent<Mediators>(facade), ...); }
+};
+
+using MessageWindows = Windows<CommonMessagePanelMediator, SupportInfoWindowMediator, ConnectionErrorWindowMediator,
+                               SupportMessageSentWindowMediator>;
+using UIMessages = Windows<CustomMessageWindowMediator, CriticalUpdateUIMediator>;
+using CommonWindows =
+    Windows<SettingsWindowMediator, TopMenuPanelMediator, SettingsButtonPanelMediator, UIShopWindowMediator,
+            InstantPurchaseOfferPanelMediator, AdsButtonPanelMediator, AdsWindowMediator, RewardAnimationMediator,
+            SaleButtonPanelMediator, TutorialUIMediator, UIStateConflictMediator, UIAdsTrackingPopupMediator>;
+using LateCommonWindows = Windows<CardCollectionWindowMediator>;
+using LobbyWindows = Windows<LobbyWindowMediator, PlayBookPreviewWindowMediator, ChapterLoadingScreenMediator,
+                             WelcomeSaleOfferPanelMediator>;
+using LobbyMetaWindows =
+    Windows<CardWindowMediator, AchievementsButtonPanelMediator, AchievementsWindowMediator,
+            AchievementRewardWindowMediator, AchievementPopupMediator, DailyQuestsButtonPanelMediator,
+            DailyQuestsWindowMediator, DailyQuestRewardWindowMediator, DailyQuestPopupMediator>;
+
+}  // namespace
+
+void CreateMessageWindows(Facade& facade) { MessageWindows::Create(facade); }
+
+void CreateUIMessages(Facade& facade) { UIMessages::Create(facade); }
 
 void CreateCommonUI(Facade& facade) {
-    LoadAndRegisterWindowIfNotPresent<SettingsWindowMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<TopMenuPanelMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<SettingsButtonPanelMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<UIShopWindowMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<InstantPurchaseOfferPanelMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<AdsButtonPanelMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<AdsWindowMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<RewardAnimationMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<SaleButtonPanelMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<TutorialUIMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<UIStateConflictMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<UIAdsTrackingPopupMediator>(facade);
+    CommonWindows::Create(facade);
     GetCurrentSplashLoadingProgressProxy(facade)->SetWaitedForABit(true);
-    LoadAndRegisterWindowIfNotPresent<CardCollectionWindowMediator>(facade);
+    LateCommonWindows::Create(facade);
     LoadAndRegisterWindowIfNotPresent<SidebarIconsMediator>(facade, true);
 }
 
 void CreateLobbyWindows(Facade& facade) {
-    LoadAndRegisterWindowIfNotPresent<LobbyWindowMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<PlayBookPreviewWindowMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<ChapterLoadingScreenMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<WelcomeSaleOfferPanelMediator>(facade);
+    LobbyWindows::Create(facade);
     facade.SendNotification(ClosableWindowStackChanged);
     GetCurrentGameStateProxy(facade)->SetState(GameState::Lobby);
-    LoadAndRegisterWindowIfNotPresent<CardWindowMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<AchievementsButtonPanelMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<AchievementsWindowMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<AchievementRewardWindowMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<AchievementPopupMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<DailyQuestsButtonPanelMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<DailyQuestsWindowMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<DailyQuestRewardWindowMediator>(facade);
-    LoadAndRegisterWindowIfNotPresent<DailyQuestPopupMediator>(facade);
+    LobbyMetaWindows::Create(facade);
     if (GetGlimmerfenPromoProxy(facade)->NeedToShowWindow())
         LoadAndRegisterWindowIfNotPresent<UIGlimmerfenPromoWindowMediator>(facade);
 }
 
 void PreloadStartupWindows() {
-    static constexpr auto Templates = std::to_array<std::string_view>(
-        {// CreateMessageWindows and CreateUIMessages
-         CommonMessagePanelMediator::Resource, SupportInfoWindowMediator::Resource,
-         ConnectionErrorWindowMediator::Resource, SupportMessageSentWindowMediator::Resource,
-         CustomMessageWindowMediator::Resource, CriticalUpdateUIMediator::Resource,
-         // CreateCommonUI
-         SettingsWindowMediator::Resource, TopMenuPanelMediator::Resource, SettingsButtonPanelMediator::Resource,
-         UIShopWindowMediator::Resource, InstantPurchaseOfferPanelMediator::Resource, AdsButtonPanelMediator::Resource,
-         AdsWindowMediator::Resource, RewardAnimationMediator::Resource, SaleButtonPanelMediator::Resource,
-         TutorialUIMediator::Resource, UIStateConflictMediator::Resource, UIAdsTrackingPopupMediator::Resource,
-         CardCollectionWindowMediator::Resource, SidebarIconsMediator::Resource,
-         // CreateLobbyWindows
-         LobbyWindowMediator::Resource, PlayBookPreviewWindowMediator::Resource, ChapterLoadingScreenMediator::Resource,
-         WelcomeSaleOfferPanelMediator::Resource, CardWindowMediator::Resource,
-         AchievementsButtonPanelMediator::Resource, AchievementsWindowMediator::Resource,
-         AchievementRewardWindowMediator::Resource, AchievementPopupMediator::Resource,
-         DailyQuestsButtonPanelMediator::Resource, DailyQuestsWindowMediator::Resource,
-         DailyQuestRewardWindowMediator::Resource, DailyQuestPopupMediator::Resource,
-         // What the lobby shows once its books are in
-         "LobbyBookCoverTemplate", UIStarterPackButtonMediator::Resource, UIStarterPackPromoWindowMediator::Resource});
-    Node::Preload(Templates);
+    static constexpr std::array Sidebar{SidebarIconsMediator::Resource};
+    // What the lobby shows once its books are in.
+    static constexpr std::array Later{std::string_view("LobbyBookCoverTemplate"), UIStarterPackButtonMediator::Resource,
+                                      UIStarterPackPromoWindowMediator::Resource};
+    for (const std::span<const std::string_view> resources : std::initializer_list<std::span<const std::string_view>>{
+             MessageWindows::resources, UIMessages::resources, CommonWindows::resources, LateCommonWindows::resources,
+             Sidebar, LobbyWindows::resources, LobbyMetaWindows::resources, Later})
+        Node::Preload(resources);
 }
 
 }  // namespace moonvale
