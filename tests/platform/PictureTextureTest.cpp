@@ -73,7 +73,9 @@ Shown ShowAPicture(HeadlessWindow::Output output) {
 struct ShownText {
     bool isDrawn = false;
     bool isPictureHeld = false;
+    bool isHiddenPictureHeld = false;
     bool isDrawnAfterAChange = false;
+    bool isDrawnShownAgain = false;
 };
 
 /// Shows a label, then hides it, changes its text and shows it again.
@@ -100,10 +102,17 @@ ShownText ShowAText(HeadlessWindow::Output output) {
     ShownText shown{.isDrawn = hasInk(), .isPictureHeld = label.isPictureHeld()};
     label.SetActive(false);
     draw();
+    shown.isHiddenPictureHeld = label.isPictureHeld();
     label.SetText("Lantern");
     label.SetActive(true);
     draw();
     shown.isDrawnAfterAChange = hasInk();
+    // Hidden and shown again as it was, as the windows beneath a story are.
+    label.SetActive(false);
+    draw();
+    label.SetActive(true);
+    draw();
+    shown.isDrawnShownAgain = hasInk();
     return shown;
 }
 
@@ -156,13 +165,17 @@ TEST(PictureTexture, OnTheDisplayATextLivesOnlyAsItsTexture) {
     EXPECT_TRUE(shown.isDrawn);
     EXPECT_FALSE(shown.isPictureHeld);
     EXPECT_TRUE(shown.isDrawnAfterAChange);
+    EXPECT_TRUE(shown.isDrawnShownAgain);
 }
 
 TEST(PictureTexture, InSoftwareTheTextureIsTheTextsPicture) {
     const auto shown = ShowAText(HeadlessWindow::Output::Picture);
     EXPECT_TRUE(shown.isDrawn);
     EXPECT_TRUE(shown.isPictureHeld);
+    // Its texture went when it was hidden, and the picture with it.
+    EXPECT_FALSE(shown.isHiddenPictureHeld) << "a hidden text keeps its picture";
     EXPECT_TRUE(shown.isDrawnAfterAChange);
+    EXPECT_TRUE(shown.isDrawnShownAgain);
 }
 
 }  // namespace

@@ -78,6 +78,10 @@ void TextItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change == ItemSceneChange)
         WatchFrames(data.window);
+    // A hidden text gives its texture back, and in software the picture that the texture was, since most windows are
+    // hidden most of the time. It is drawn again when it is shown.
+    if (change == ItemVisibleHasChanged && !data.boolValue)
+        update();
 }
 
 TextFormat TextItem::Format() const {
@@ -214,6 +218,11 @@ void TextItem::DrawPicture() {
 
 QSGNode* TextItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) {
     auto* image = static_cast<QSGImageNode*>(node);
+    if (!isVisible()) {
+        picture_ = {};
+        pictureSize_ = {};
+        pictureScale_ = 0;
+    }
     if (pictureSize_.isEmpty()) {
         delete image;
         return nullptr;
