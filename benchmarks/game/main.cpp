@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <fstream>
 #include <iostream>
 #include <numbers>
@@ -21,6 +22,7 @@
 #include "driver/Driver.h"
 #include "driver/GameVerbs.h"
 #include "platform/async/EventLoop.h"
+#include "platform/async/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
 
@@ -45,17 +47,28 @@ public:
     explicit Meter(HeadlessWindow& window) : window_(window) {
         if (const char* started = std::getenv("STARTED"))
             began_ = Clock::time_point(std::chrono::nanoseconds(std::stoll(started)));
+        // As the game's window does, a frame runs as soon as the loop is woken, besides at every tick.
+        FrameLoop::SetWake([this] {
+            isWoken_ = true;
+            EventLoop::Interrupt();
+        });
     }
+
+    ~Meter() { FrameLoop::SetWake({}); }
 
     void SetRealTime(bool isRealTime) { isRealTime_ = isRealTime; }
 
     void RunFrame() {
         const std::chrono::duration<double> frameTime(HeadlessWindow::FrameTime);
+        bool isTick = true;
         if (isRealTime_)
-            std::this_thread::sleep_until(lastFrame_ + frameTime);
+            isTick = !WaitForTickOrWake(std::chrono::time_point_cast<Clock::duration>(lastTick_ + frameTime));
         else
             EventLoop::WaitForOutsideWork();
+        isWoken_ = false;
         const auto now = Clock::now();
+        if (isTick)
+            lastTick_ = now;
         const double elapsed = Seconds(now - std::exchange(lastFrame_, now));
         window_.Step(isRealTime_ ? elapsed : frameTime.count());
         if (window_.needsDrawing())
@@ -80,10 +93,22 @@ public:
     }
 
 private:
+    /// Answers whether the loop was woken before the tick. Answers come as the toolkit's events, which it is handed
+    /// meanwhile, as the game's window is; with nothing outside to wait for, it sleeps.
+    bool WaitForTickOrWake(Clock::time_point tick) {
+        if (!isWoken_ && FrameLoop::hasOutsideWork())
+            EventLoop::ProcessEventsFor(Seconds(tick - Clock::now()), [this] { return isWoken_.load(); });
+        if (!isWoken_)
+            std::this_thread::sleep_until(tick);
+        return isWoken_;
+    }
+
     HeadlessWindow& window_;
     bool isRealTime_ = true;
+    std::atomic<bool> isWoken_ = false;
     Clock::time_point began_ = Clock::now();
     Clock::time_point lastFrame_ = Clock::now();
+    Clock::time_point lastTick_ = Clock::now();
     std::clock_t processorAtMark_ = 0;
     std::vector<double> frames_;
     int drawnAtMark_ = 0;

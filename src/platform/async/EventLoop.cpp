@@ -1,6 +1,8 @@
 #include "platform/async/EventLoop.h"
 
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
+#include <QTimer>
 #include <thread>
 
 #include "platform/async/FrameLoop.h"
@@ -33,6 +35,23 @@ void EventLoop::WaitForOutsideWork() {
         std::this_thread::sleep_for(std::chrono::microseconds(100));
         ProcessEvents();
     }
+}
+
+void EventLoop::ProcessEventsFor(double seconds, const std::function<bool()>& done) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    // Wakes the wait at its end, if nothing else has.
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.start(std::max(0, static_cast<int>(std::ceil(seconds * 1000))));
+    while (!done() && Clock::now() < end)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void EventLoop::Interrupt() {
+    if (auto* const dispatcher = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread()))
+        dispatcher->wakeUp();
 }
 
 }  // namespace moonvale

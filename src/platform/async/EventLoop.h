@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace moonvale {
 
 enum class Display {
@@ -20,6 +22,11 @@ public:
 
     /// Handles events until no outside work is left, so that a virtual clock may move on.
     static void WaitForOutsideWork();
+
+    /// Handles events as they arrive until `done` answers true, for at most `seconds`.
+    static void ProcessEventsFor(double seconds, const std::function<bool()>& done);
+    /// Has a waiting `ProcessEventsFor` ask its `done` again. Safe from any thread.
+    static void Interrupt();
 };
 
 }  // namespace moonvale

@@ -33,8 +33,15 @@ public:
 
     static void AtEndOfFrame(std::function<void()> action);
 
-    /// Runs `action` on the main thread at the start of the next frame. The only call that is safe from any thread.
+    /// Runs `action` on the main thread at the start of the next frame, which it wakes. Safe from any thread.
     static void Post(std::function<void()> action);
+
+    /// Tells whoever steps the loop in real time that a frame now, rather than at its next tick, would let a routine
+    /// go on: an answer that it waits on has arrived, or work was posted. Safe from any thread.
+    static void Wake();
+    /// How the one who steps the loop in real time hears `Wake`, or none. It may be called on any thread, and must
+    /// run no frame inside the call. A virtual clock needs none: it steps as soon as outside work has ended.
+    static void SetWake(std::function<void()> wake);
 
     /// Work outside the loop (a request on its way, a picture being decoded) holds one of these until it has ended.
     /// A virtual clock stands still while any exists, so that equal inputs give equal runs. May end on any thread.
