@@ -58,22 +58,19 @@ public:
 
     void SetRealTime(bool isRealTime) { isRealTime_ = isRealTime; }
 
+    /// One tick of the display, and before it every frame that the loop was woken for meanwhile, as in the game's
+    /// window. The driver's waits count ticks, so a wake takes no time from them.
     void RunFrame() {
         const std::chrono::duration<double> frameTime(HeadlessWindow::FrameTime);
-        bool isTick = true;
-        if (isRealTime_)
-            isTick = !WaitForTickOrWake(std::chrono::time_point_cast<Clock::duration>(lastTick_ + frameTime));
-        else
+        if (!isRealTime_) {
             EventLoop::WaitForOutsideWork();
-        isWoken_ = false;
-        const auto now = Clock::now();
-        if (isTick)
-            lastTick_ = now;
-        const double elapsed = Seconds(now - std::exchange(lastFrame_, now));
-        window_.Step(isRealTime_ ? elapsed : frameTime.count());
-        if (window_.needsDrawing())
-            window_.Draw();
-        frames_.push_back(1000 * (Seconds(Clock::now() - now) + window_.TakeInputTime()));
+            StepFrame(frameTime.count());
+            return;
+        }
+        while (WaitForTickOrWake(std::chrono::time_point_cast<Clock::duration>(lastTick_ + frameTime)))
+            StepFrame();
+        lastTick_ = Clock::now();
+        StepFrame();
     }
 
     void Mark(const std::string& name) {
@@ -93,6 +90,16 @@ public:
     }
 
 private:
+    void StepFrame(std::optional<double> seconds = {}) {
+        isWoken_ = false;
+        const auto now = Clock::now();
+        const double elapsed = Seconds(now - std::exchange(lastFrame_, now));
+        window_.Step(seconds.value_or(elapsed));
+        if (window_.needsDrawing())
+            window_.Draw();
+        frames_.push_back(1000 * (Seconds(Clock::now() - now) + window_.TakeInputTime()));
+    }
+
     /// Answers whether the loop was woken before the tick. Answers come as the toolkit's events, which it is handed
     /// meanwhile, as the game's window is; with nothing outside to wait for, it sleeps.
     bool WaitForTickOrWake(Clock::time_point tick) {
