@@ -206,13 +206,15 @@ Routine WaitUntil(std::function<bool()> condition) {
         co_await NextFrame();
 }
 
-void detail::RunInBackground(std::function<void()> work, std::function<void()> finish) {
+void detail::RunInBackground(std::function<void()> work, std::function<void()> finish, JobEnd end) {
     const auto ended = std::make_shared<std::atomic<bool>>(false);
     loop.waits.push_back({[ended] { return ended->load(); }, std::move(finish)});
-    Pool().start([work = std::move(work), ended, busy = FrameLoop::BeginOutsideWork()]() mutable {
+    Pool().start([work = std::move(work), ended, end, busy = FrameLoop::BeginOutsideWork()]() mutable {
         work();
         *ended = true;
         busy.reset();
+        if (end == JobEnd::Wakes && !FrameLoop::hasOutsideWork())
+            FrameLoop::Wake();
     });
 }
 

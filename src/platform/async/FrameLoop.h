@@ -66,14 +66,23 @@ Task<> DelayRealtime(double seconds, CancellationToken token = {});
 /// Tests `condition` now and then once a frame. It is no longer tested once nobody waits for it.
 Routine WaitUntil(std::function<bool()> condition);
 
+/// What the end of a job on another thread does to the frame loop.
+enum class JobEnd {
+    /// Wakes it (`FrameLoop::Wake`) if no other work outside the loop is left, so that a routine that waits on the job
+    /// goes on at once, as it would on a virtual clock.
+    Wakes,
+    /// Leaves it to its next tick.
+    AwaitsTick,
+};
+
 namespace detail {
 /// Runs `work` on a pool thread and then `finish` on the main thread; jobs that end in one frame keep their order.
-void RunInBackground(std::function<void()> work, std::function<void()> finish);
+void RunInBackground(std::function<void()> work, std::function<void()> finish, JobEnd end);
 }  // namespace detail
 
 /// Runs `work`, which must touch no game state, on another thread. Its result or failure arrives on the frame loop.
 template <class Work, class T = std::invoke_result_t<Work>>
-Task<T> RunInBackground(Work work) {
+Task<T> RunInBackground(Work work, JobEnd end = JobEnd::Wakes) {
     struct Job {
         Work work;
         decltype(detail::TaskStateOf<T>::value) value;
@@ -96,7 +105,8 @@ Task<T> RunInBackground(Work work) {
         },
         [job, source] {
             job->value ? source.TrySetResult(std::move(*job->value)) : source.TrySetException(job->failure);
-        });
+        },
+        end);
     return source.task();
 }
 

@@ -1,4 +1,4 @@
-#include "platform/http/HttpRequest.h"
+#include "platform/async/FrameTimer.h"
 
 #include <httplib.h>
 
@@ -6,7 +6,8 @@
 #include <QTimer>
 #include <thread>
 
-#include "platform/async/FrameTimer.h"
+#include "platform/async/FrameLoop.h"
+#include "platform/http/HttpRequest.h"
 #include "support/FrameTest.h"
 #include "support/HostileServer.h"
 
@@ -49,6 +50,13 @@ Task<int> AskInTurn(std::string url, int rounds) {
     co_return answered;
 }
 
+Task<int> WorkInTurn(int rounds) {
+    int done = 0;
+    for (int round = 0; round < rounds; ++round)
+        done += co_await RunInBackground([] { return 1; });
+    co_return done;
+}
+
 TEST_F(RealTimeFrames, AChainOfRequestsGoesOnAsEachAnswerArrivesAndNotAtTheNextTick) {
     constexpr int Rounds = 6;
     HostileServer server;
@@ -63,6 +71,15 @@ TEST_F(RealTimeFrames, AChainOfRequestsGoesOnAsEachAnswerArrivesAndNotAtTheNextT
     ASSERT_TRUE(chain.done());
     EXPECT_EQ(chain.Result(), Rounds);
     EXPECT_EQ(server.Hits("/round"), Rounds);
+}
+
+TEST_F(RealTimeFrames, AChainOfJobsOnAnotherThreadGoesOnAsEachEnds) {
+    constexpr int Rounds = 6;
+    const FrameTimer frames(FramesPerSecond);
+    const auto chain = WorkInTurn(Rounds);
+    EXPECT_LE(TicksUntil(chain, Rounds), 1);
+    ASSERT_TRUE(chain.done());
+    EXPECT_EQ(chain.Result(), Rounds);
 }
 
 TEST_F(RealTimeFrames, WorkPostedFromAnotherThreadRunsBeforeTheNextTick) {
