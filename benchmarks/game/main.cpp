@@ -48,10 +48,7 @@ public:
         if (const char* started = std::getenv("STARTED"))
             began_ = Clock::time_point(std::chrono::nanoseconds(std::stoll(started)));
         // As the game's window does, a frame runs as soon as the loop is woken, besides at every tick.
-        FrameLoop::SetWake([this] {
-            isWoken_ = true;
-            EventLoop::Interrupt();
-        });
+        FrameLoop::SetWake([this] { isWoken_ = true; });
     }
 
     ~Meter() { FrameLoop::SetWake({}); }
@@ -100,11 +97,11 @@ private:
         frames_.push_back(1000 * (Seconds(Clock::now() - now) + window_.TakeInputTime()));
     }
 
-    /// Answers whether the loop was woken before the tick. Answers come as the toolkit's events, which it is handed
-    /// meanwhile, as the game's window is; with nothing outside to wait for, it sleeps.
+    /// Answers whether the loop was woken before the tick. Answers from other threads are taken meanwhile, as the
+    /// game's window takes them on arrival; with nothing outside to wait for, it sleeps.
     bool WaitForTickOrWake(Clock::time_point tick) {
         if (!isWoken_ && FrameLoop::hasOutsideWork())
-            EventLoop::ProcessEventsFor(Seconds(tick - Clock::now()), [this] { return isWoken_.load(); });
+            EventLoop::TakeAnswersFor(Seconds(tick - Clock::now()), [this] { return isWoken_.load(); });
         if (!isWoken_)
             std::this_thread::sleep_until(tick);
         return isWoken_;

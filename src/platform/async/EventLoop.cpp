@@ -1,8 +1,6 @@
 #include "platform/async/EventLoop.h"
 
-#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
-#include <QTimer>
 #include <thread>
 
 #include "platform/async/FrameLoop.h"
@@ -37,21 +35,16 @@ void EventLoop::WaitForOutsideWork() {
     }
 }
 
-void EventLoop::ProcessEventsFor(double seconds, const std::function<bool()>& done) {
+void EventLoop::TakeAnswersFor(double seconds, const std::function<bool()>& done) {
     using Clock = std::chrono::steady_clock;
     const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    // Wakes the wait at its end, if nothing else has.
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.start(std::max(0, static_cast<int>(std::ceil(seconds * 1000))));
-    while (!done() && Clock::now() < end)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-void EventLoop::Interrupt() {
-    if (auto* const dispatcher = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread()))
-        dispatcher->wakeUp();
+    for (;;) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        const auto now = Clock::now();
+        if (done() || now >= end)
+            return;
+        std::this_thread::sleep_for(std::min<Clock::duration>(end - now, std::chrono::milliseconds(1)));
+    }
 }
 
 }  // namespace moonvale

@@ -23,10 +23,10 @@ public:
     /// Handles events until no outside work is left, so that a virtual clock may move on.
     static void WaitForOutsideWork();
 
-    /// Handles events as they arrive until `done` answers true, for at most `seconds`.
-    static void ProcessEventsFor(double seconds, const std::function<bool()>& done);
-    /// Has a waiting `ProcessEventsFor` ask its `done` again. Safe from any thread.
-    static void Interrupt();
+    /// Takes what other threads send to the main thread, such as the network's answers, within a millisecond of its
+    /// arrival, until `done` answers true, for at most `seconds`. Nothing else is handled meanwhile, so that a window
+    /// still draws only in its frames.
+    static void TakeAnswersFor(double seconds, const std::function<bool()>& done);
 };
 
 }  // namespace moonvale
