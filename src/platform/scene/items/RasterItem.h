@@ -36,6 +36,8 @@ protected:
         QImage image;
         /// Where the image lies in the item.
         QRectF area;
+        /// Shown without smoothing where it is scaled, so that an edge on its pixels' edges stays sharp.
+        bool isSharp = false;
     };
 
     virtual Raster Rasterize(double pixelsPerUnit) const = 0;
