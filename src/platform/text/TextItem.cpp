@@ -341,6 +341,8 @@ QSGNode* TextItem::UpdateTiles(QSGNode* node) {
             if (isNew)
                 node->appendChildNode(tile.node);
         }
+        if (tilesReplaced_ > 0)
+            tilesKey_ = picture_.cacheKey();
         // Once the text is whole, the tiles alone hold it.
         if (!revealed_)
             picture_ = {};

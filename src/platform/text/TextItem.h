@@ -75,6 +75,10 @@ public:
     std::optional<int> revealed() const { return revealed_; }
     /// Whether the item keeps the picture of its text in memory, beside the texture that shows it.
     bool isPictureHeld() const { return !picture_.isNull(); }
+    /// What the software backend shows: the picture, which is drawn anew whenever the text's look changes, and where.
+    std::pair<qint64, QRectF> shownPicture() const {
+        return {isNodeTiled_ ? tilesKey_ : picture_.cacheKey(), pictureRect_};
+    }
     /// In software, a text that types out is shown in tiles, and a change replaces only those whose pixels it changed:
     /// how many the last change replaced, and how many show now.
     int tilesReplaced() const { return tilesReplaced_; }
@@ -165,6 +169,8 @@ private:
     QSize tiledSize_;
     bool isNodeTiled_ = false;
     int tilesReplaced_ = 0;
+    /// The key of the picture that the tiles were last cut from, which outlives it.
+    qint64 tilesKey_ = 0;
 };
 
 }  // namespace moonvale
