@@ -100,7 +100,8 @@ TEST_F(Drawings, PlatesThatLookAlikeShareOneRasterAndADifferentOneIsDrawnAnew) {
     EXPECT_EQ(window.PixelAt({-180 - 150 - 12, 400 + 100 + 6}), window.PixelAt({-150 - 12, -400 + 100 + 6}))
         << "the glow is shared with the rest";
 
-    // Hidden, the plates give their raster back, and a plate shown later is drawn anew.
+    // Hidden, the plates give their raster back, and a plate shown later is drawn anew; one shown again within a
+    // moment, as the covers of a scrolled shelf come and go, still finds it.
     const auto showAgainAfter = [&](double seconds) {
         for (auto* plate : Scene::interface().item().childItems())
             plate->setVisible(false);
@@ -112,6 +113,7 @@ TEST_F(Drawings, PlatesThatLookAlikeShareOneRasterAndADifferentOneIsDrawnAnew) {
         return Plate::drawnCount() - before;
     };
     EXPECT_EQ(showAgainAfter(1), 1);
+    EXPECT_EQ(showAgainAfter(0.2), 0);
 }
 
 }  // namespace
