@@ -43,8 +43,7 @@ public:
         return found == rasters_.end() ? std::nullopt : std::optional(found->raster);
     }
 
-    /// A raster that `lingers` stays for a moment after the last plate that showed it, which costs nothing while it is
-    /// shown where a texture is the raster itself.
+    /// A raster that `lingers` stays for a moment after the last plate that showed it.
     void Keep(const PlateLook& look, const Raster& raster, bool lingers) {
         rasters_.push_back({look, raster, lingers ? LingeringFrames : 0});
         if (!frames_)
@@ -52,7 +51,7 @@ public:
     }
 
 private:
-    /// Half a second: while a shelf scrolls, the covers that show a raster come and go, each the frame it is near.
+    /// Half a second: while a shelf scrolls, the covers that show a raster come and go, each for the frames it is near.
     static constexpr int LingeringFrames = 30;
 
     struct Entry {
@@ -106,7 +105,7 @@ RasterItem::Raster Plate::Rasterize(double pixelsPerUnit) const {
     if (const auto shared = SharedPlateRasters().Find(look))
         return {shared->image, shared->area};
     auto raster = Draw(pixelsPerUnit);
-    SharedPlateRasters().Keep(look, {raster.image, raster.area}, texturesAreImages());
+    SharedPlateRasters().Keep(look, {raster.image, raster.area}, lingers_ && texturesAreImages());
     return raster;
 }
 
