@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <fstream>
 #include <iostream>
 #include <numbers>
@@ -21,6 +22,7 @@
 #include "driver/Driver.h"
 #include "driver/GameVerbs.h"
 #include "platform/async/EventLoop.h"
+#include "platform/async/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
 
@@ -45,22 +47,27 @@ public:
     explicit Meter(HeadlessWindow& window) : window_(window) {
         if (const char* started = std::getenv("STARTED"))
             began_ = Clock::time_point(std::chrono::nanoseconds(std::stoll(started)));
+        // As the game's window does, a frame runs as soon as the loop is woken, besides at every tick.
+        FrameLoop::SetWake([this] { isWoken_ = true; });
     }
+
+    ~Meter() { FrameLoop::SetWake({}); }
 
     void SetRealTime(bool isRealTime) { isRealTime_ = isRealTime; }
 
+    /// One tick of the display, and before it every frame that the loop was woken for meanwhile, as in the game's
+    /// window. The driver's waits count ticks, so a wake takes no time from them.
     void RunFrame() {
         const std::chrono::duration<double> frameTime(HeadlessWindow::FrameTime);
-        if (isRealTime_)
-            std::this_thread::sleep_until(lastFrame_ + frameTime);
-        else
+        if (!isRealTime_) {
             EventLoop::WaitForOutsideWork();
-        const auto now = Clock::now();
-        const double elapsed = Seconds(now - std::exchange(lastFrame_, now));
-        window_.Step(isRealTime_ ? elapsed : frameTime.count());
-        if (window_.needsDrawing())
-            window_.Draw();
-        frames_.push_back(1000 * (Seconds(Clock::now() - now) + window_.TakeInputTime()));
+            StepFrame(frameTime.count());
+            return;
+        }
+        while (WaitForTickOrWake(std::chrono::time_point_cast<Clock::duration>(lastTick_ + frameTime)))
+            StepFrame();
+        lastTick_ = Clock::now();
+        StepFrame();
     }
 
     void Mark(const std::string& name) {
@@ -80,10 +87,32 @@ public:
     }
 
 private:
+    void StepFrame(std::optional<double> seconds = {}) {
+        isWoken_ = false;
+        const auto now = Clock::now();
+        const double elapsed = Seconds(now - std::exchange(lastFrame_, now));
+        window_.Step(seconds.value_or(elapsed));
+        if (window_.needsDrawing())
+            window_.Draw();
+        frames_.push_back(1000 * (Seconds(Clock::now() - now) + window_.TakeInputTime()));
+    }
+
+    /// Answers whether the loop was woken before the tick. Answers from other threads are taken meanwhile, as the
+    /// game's window takes them on arrival; with nothing outside to wait for, it sleeps.
+    bool WaitForTickOrWake(Clock::time_point tick) {
+        if (!isWoken_ && FrameLoop::hasOutsideWork())
+            EventLoop::TakeAnswersFor(Seconds(tick - Clock::now()), [this] { return isWoken_.load(); });
+        if (!isWoken_)
+            std::this_thread::sleep_until(tick);
+        return isWoken_;
+    }
+
     HeadlessWindow& window_;
     bool isRealTime_ = true;
+    std::atomic<bool> isWoken_ = false;
     Clock::time_point began_ = Clock::now();
     Clock::time_point lastFrame_ = Clock::now();
+    Clock::time_point lastTick_ = Clock::now();
     std::clock_t processorAtMark_ = 0;
     std::vector<double> frames_;
     int drawnAtMark_ = 0;

@@ -35,4 +35,16 @@ void EventLoop::WaitForOutsideWork() {
     }
 }
 
+void EventLoop::TakeAnswersFor(double seconds, const std::function<bool()>& done) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    for (;;) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        const auto now = Clock::now();
+        if (done() || now >= end)
+            return;
+        std::this_thread::sleep_for(std::min<Clock::duration>(end - now, std::chrono::milliseconds(1)));
+    }
+}
+
 }  // namespace moonvale

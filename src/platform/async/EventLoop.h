@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace moonvale {
 
 enum class Display {
@@ -20,6 +22,11 @@ public:
 
     /// Handles events until no outside work is left, so that a virtual clock may move on.
     static void WaitForOutsideWork();
+
+    /// Takes what other threads send to the main thread, such as the network's answers, within a millisecond of its
+    /// arrival, until `done` answers true, for at most `seconds`. Nothing else is handled meanwhile, so that a window
+    /// still draws only in its frames.
+    static void TakeAnswersFor(double seconds, const std::function<bool()>& done);
 };
 
 }  // namespace moonvale

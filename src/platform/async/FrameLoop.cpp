@@ -40,6 +40,8 @@ Loop loop;
 std::mutex postedMutex;
 Actions posted;
 std::atomic<int> outsideWork = 0;
+std::mutex wakeMutex;
+std::function<void()> wake;
 int holds = 0;
 
 /// Workers on every core made frames wait, since drawing spreads its large fills over threads of its own. A few keep
@@ -135,8 +137,22 @@ Signal<>& FrameLoop::lateUpdated() {
 void FrameLoop::AtEndOfFrame(std::function<void()> action) { loop.atEndOfFrame.push_back(std::move(action)); }
 
 void FrameLoop::Post(std::function<void()> action) {
-    const std::lock_guard lock(postedMutex);
-    posted.push_back(std::move(action));
+    {
+        const std::lock_guard lock(postedMutex);
+        posted.push_back(std::move(action));
+    }
+    Wake();
+}
+
+void FrameLoop::Wake() {
+    const std::lock_guard lock(wakeMutex);
+    if (wake)
+        wake();
+}
+
+void FrameLoop::SetWake(std::function<void()> newWake) {
+    const std::lock_guard lock(wakeMutex);
+    wake = std::move(newWake);
 }
 
 std::shared_ptr<void> FrameLoop::BeginOutsideWork() {
@@ -190,13 +206,15 @@ Routine WaitUntil(std::function<bool()> condition) {
         co_await NextFrame();
 }
 
-void detail::RunInBackground(std::function<void()> work, std::function<void()> finish) {
+void detail::RunInBackground(std::function<void()> work, std::function<void()> finish, JobEnd end) {
     const auto ended = std::make_shared<std::atomic<bool>>(false);
     loop.waits.push_back({[ended] { return ended->load(); }, std::move(finish)});
-    Pool().start([work = std::move(work), ended, busy = FrameLoop::BeginOutsideWork()]() mutable {
+    Pool().start([work = std::move(work), ended, end, busy = FrameLoop::BeginOutsideWork()]() mutable {
         work();
         *ended = true;
         busy.reset();
+        if (end == JobEnd::Wakes && !FrameLoop::hasOutsideWork())
+            FrameLoop::Wake();
     });
 }
 

@@ -33,8 +33,15 @@ public:
 
     static void AtEndOfFrame(std::function<void()> action);
 
-    /// Runs `action` on the main thread at the start of the next frame. The only call that is safe from any thread.
+    /// Runs `action` on the main thread at the start of the next frame, which it wakes. Safe from any thread.
     static void Post(std::function<void()> action);
+
+    /// Tells whoever steps the loop in real time that a frame now, rather than at its next tick, would let a routine
+    /// go on: an answer that it waits on has arrived, or work was posted. Safe from any thread.
+    static void Wake();
+    /// How the one who steps the loop in real time hears `Wake`, or none. It may be called on any thread, and must
+    /// run no frame inside the call. A virtual clock needs none: it steps as soon as outside work has ended.
+    static void SetWake(std::function<void()> wake);
 
     /// Work outside the loop (a request on its way, a picture being decoded) holds one of these until it has ended.
     /// A virtual clock stands still while any exists, so that equal inputs give equal runs. May end on any thread.
@@ -59,14 +66,23 @@ Task<> DelayRealtime(double seconds, CancellationToken token = {});
 /// Tests `condition` now and then once a frame. It is no longer tested once nobody waits for it.
 Routine WaitUntil(std::function<bool()> condition);
 
+/// What the end of a job on another thread does to the frame loop.
+enum class JobEnd {
+    /// Wakes it (`FrameLoop::Wake`) if no other work outside the loop is left, so that a routine that waits on the job
+    /// goes on at once, as it would on a virtual clock.
+    Wakes,
+    /// Leaves it to its next tick.
+    AwaitsTick,
+};
+
 namespace detail {
 /// Runs `work` on a pool thread and then `finish` on the main thread; jobs that end in one frame keep their order.
-void RunInBackground(std::function<void()> work, std::function<void()> finish);
+void RunInBackground(std::function<void()> work, std::function<void()> finish, JobEnd end);
 }  // namespace detail
 
 /// Runs `work`, which must touch no game state, on another thread. Its result or failure arrives on the frame loop.
 template <class Work, class T = std::invoke_result_t<Work>>
-Task<T> RunInBackground(Work work) {
+Task<T> RunInBackground(Work work, JobEnd end = JobEnd::Wakes) {
     struct Job {
         Work work;
         decltype(detail::TaskStateOf<T>::value) value;
@@ -89,7 +105,8 @@ Task<T> RunInBackground(Work work) {
         },
         [job, source] {
             job->value ? source.TrySetResult(std::move(*job->value)) : source.TrySetException(job->failure);
-        });
+        },
+        end);
     return source.task();
 }
 

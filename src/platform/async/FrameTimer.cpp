@@ -1,6 +1,7 @@
 #include "platform/async/FrameTimer.h"
 
 #include <QTimer>
+#include <atomic>
 #include <ctime>
 
 #include "platform/async/FrameLoop.h"
@@ -18,21 +19,36 @@ double SecondsSinceBoot() {
 }  // namespace
 
 struct FrameTimer::Parts {
+    void StepFrame() {
+        isWoken = false;
+        const double now = SecondsSinceBoot();
+        FrameLoop::Step(now - std::exchange(lastFrame, now));
+        if (afterFrame)
+            afterFrame();
+    }
+
     QTimer timer;
+    std::function<void()> afterFrame;
     double lastFrame = SecondsSinceBoot();
+    /// A frame is on its way already, so a second wake before it adds none.
+    std::atomic<bool> isWoken = false;
 };
 
 FrameTimer::FrameTimer(int framesPerSecond, std::function<void()> afterFrame) : parts_(std::make_unique<Parts>()) {
-    QObject::connect(&parts_->timer, &QTimer::timeout, [parts = parts_.get(), afterFrame = std::move(afterFrame)] {
-        const double now = SecondsSinceBoot();
-        FrameLoop::Step(now - std::exchange(parts->lastFrame, now));
-        if (afterFrame)
-            afterFrame();
+    auto* parts = parts_.get();
+    parts->afterFrame = std::move(afterFrame);
+    QObject::connect(&parts->timer, &QTimer::timeout, [parts] { parts->StepFrame(); });
+    parts->timer.setTimerType(Qt::PreciseTimer);
+    parts->timer.start(1000 / framesPerSecond);
+
+    // An answer that a routine waits on runs a frame as it arrives, a short one, so that a chain of requests costs
+    // their round trips and not a tick or two each. Queued, it never runs inside the frame or hold that woke it.
+    FrameLoop::SetWake([parts] {
+        if (!parts->isWoken.exchange(true))
+            QMetaObject::invokeMethod(&parts->timer, [parts] { parts->StepFrame(); }, Qt::QueuedConnection);
     });
-    parts_->timer.setTimerType(Qt::PreciseTimer);
-    parts_->timer.start(1000 / framesPerSecond);
 }
 
-FrameTimer::~FrameTimer() = default;
+FrameTimer::~FrameTimer() { FrameLoop::SetWake({}); }
 
 }  // namespace moonvale

@@ -5,8 +5,9 @@
 
 namespace moonvale {
 
-/// Steps the frame loop in real time from the toolkit's event loop, as long as it exists. A frame that waits in a
-/// nested event loop meets its ticks too, which then only lengthen the next frame.
+/// Steps the frame loop in real time from the toolkit's event loop, as long as it exists: at every tick, and as soon as
+/// the loop is woken (`FrameLoop::Wake`). A frame that waits in a nested event loop meets its ticks too, which then
+/// only lengthen the next frame.
 class FrameTimer {
 public:
     /// `afterFrame` runs after each frame.

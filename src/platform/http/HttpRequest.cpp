@@ -136,6 +136,7 @@ private:
         holdsTheClock_.reset();
         if (!refusal_.empty()) {
             state_.Fail(refusal_);
+            FrameLoop::Wake();
             return;
         }
         state_.responseCode = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -161,6 +162,7 @@ private:
             // Qt now and then reports a connection that closed before the promised end of the body as a success.
             state_.Fail("Connection closed");
         }
+        FrameLoop::Wake();
     }
 
     /// Fewer bytes than the head promised. A compressed body is measured after decoding, so it cannot be told.

@@ -62,8 +62,8 @@ public:
     /// Servers, by any address on them, that redirects may lead to from any other, for the rest of the process.
     static void TrustServers(const std::vector<std::string>& urls);
 
-    /// Ends on the first frame after the request is done; a failure shows in `state()`. The time-out is in seconds of
-    /// the frame loop's real time, 0 for none.
+    /// Ends on the first frame after the request is done, which its answer wakes; a failure shows in `state()`. The
+    /// time-out is in seconds of the frame loop's real time, 0 for none.
     Task<> Send(int timeout);
     void Abort();
 

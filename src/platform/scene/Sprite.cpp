@@ -184,7 +184,8 @@ Task<Sprite> Sprite::Decoded(Sprite sprite, int width, int height) {
         source->decodingSize = needed;
     }
     try {
-        copy = co_await RunInBackground([source, scaled] { return source->DecodeFiles(scaled); });
+        // A picture shows from the next tick on: a frame of its own for each would draw the screen again for each.
+        copy = co_await RunInBackground([source, scaled] { return source->DecodeFiles(scaled); }, JobEnd::AwaitsTick);
     } catch (const std::exception& failure) {
         EngineLog::Error(failure.what());
     }

@@ -117,8 +117,9 @@ Task<Sprite> Picture::PaintedAhead(QPointer<Picture> picture, Sprite sprite, Loo
         co_return decoded;
     // Painted from the very pixels that the frame would paint from: the picture takes them from the same decoding.
     const QSize wanted = (look.FittedArea().size() * look.pixelsPerUnit).toSize();
-    auto raster =
-        co_await RunInBackground([look, image = decoded.image(), wanted] { return look.Draw(Shrunk(image, wanted)); });
+    // Shown from the next tick on, as the decoding is.
+    auto raster = co_await RunInBackground(
+        [look, image = decoded.image(), wanted] { return look.Draw(Shrunk(image, wanted)); }, JobEnd::AwaitsTick);
     if (picture && picture->isVisible() && picture->LookOf(look.natural, look.pixelsPerUnit) == look)
         picture->painted_ = Painted{std::move(sprite), look, std::move(raster)};
     co_return decoded;
