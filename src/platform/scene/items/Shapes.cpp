@@ -39,23 +39,34 @@ public:
     };
 
     std::optional<Raster> Find(const PlateLook& look) const {
-        const auto found = std::ranges::find(rasters_, look, &Entry::first);
-        return found == rasters_.end() ? std::nullopt : std::optional(found->second);
+        const auto found = std::ranges::find(rasters_, look, &Entry::look);
+        return found == rasters_.end() ? std::nullopt : std::optional(found->raster);
     }
 
-    void Keep(const PlateLook& look, const Raster& raster) {
-        rasters_.emplace_back(look, raster);
+    /// A raster that `lingers` stays for a moment after the last plate that showed it.
+    void Keep(const PlateLook& look, const Raster& raster, bool lingers) {
+        rasters_.push_back({look, raster, lingers ? LingeringFrames : 0});
         if (!frames_)
             frames_ = FrameLoop::lateUpdated().Connect([this] { LetGo(); });
     }
 
 private:
-    using Entry = std::pair<PlateLook, Raster>;
+    /// Half a second: while a shelf scrolls, the covers that show a raster come and go, each for the frames it is near.
+    static constexpr int LingeringFrames = 30;
+
+    struct Entry {
+        PlateLook look;
+        Raster raster;
+        int lingers = 0;
+        int unshownFrames = 0;
+    };
 
     /// A raster that only this holds is shown by no plate: where the graphics keep copies of their own, that is as
     /// soon as the plates that asked for it have become textures.
     void LetGo() {
-        std::erase_if(rasters_, [](const Entry& entry) { return entry.second.image.isDetached(); });
+        for (auto& entry : rasters_)
+            entry.unshownFrames = entry.raster.image.isDetached() ? entry.unshownFrames + 1 : 0;
+        std::erase_if(rasters_, [](const Entry& entry) { return entry.unshownFrames > entry.lingers; });
         if (rasters_.empty())
             frames_.reset();
     }
@@ -94,7 +105,7 @@ RasterItem::Raster Plate::Rasterize(double pixelsPerUnit) const {
     if (const auto shared = SharedPlateRasters().Find(look))
         return {shared->image, shared->area};
     auto raster = Draw(pixelsPerUnit);
-    SharedPlateRasters().Keep(look, {raster.image, raster.area});
+    SharedPlateRasters().Keep(look, {raster.image, raster.area}, lingers_ && texturesAreImages());
     return raster;
 }
 

@@ -19,6 +19,9 @@ class Plate : public RasterItem {
     Q_PROPERTY(qreal glowSize MEMBER glowSize_ NOTIFY lookChanged)
     /// Moves the glow down, which makes it a shadow.
     Q_PROPERTY(qreal glowOffset MEMBER glowOffset_ NOTIFY lookChanged)
+    /// In software, its raster stays for a moment after the last plate that showed it, for plates that come and go as
+    /// a list scrolls.
+    Q_PROPERTY(bool lingers MEMBER lingers_)
 
 public:
     explicit Plate(QQuickItem* parent = nullptr);
@@ -49,6 +52,7 @@ private:
     QColor glowColor_ = Qt::transparent;
     qreal glowSize_ = 0;
     qreal glowOffset_ = 0;
+    bool lingers_ = false;
 };
 
 /// An arc that runs clockwise from the top; a `value` of 1 closes it.
