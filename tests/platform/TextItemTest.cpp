@@ -102,8 +102,10 @@ TEST_F(TypedLine, ACharacterRedrawsOnlyTheTilesAroundItAndEveryStepHasThePixelsO
             window.Step();
             EXPECT_EQ(Picture(), typed) << text << "\n" << shown << " of " << count << " shown";
             drawnAtOnce.Destroy();
+            // Hidden, the line gave its tiles back; shown again, it draws them all once.
             line.SetActive(true);
             window.Step();
+            window.Draw();
         }
         EXPECT_LE(mostReplaced, 6) << text;
         EXPECT_GT(item.tileCount(), 10) << text;
