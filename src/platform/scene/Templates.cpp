@@ -67,9 +67,22 @@ struct Library {
     std::map<QString, std::shared_ptr<QSvgRenderer>> drawings;
     std::map<QString, QSizeF> drawingSizes;
     QCache<QString, QImage> rendered{8 << 20};
+    /// The pixels of each large rendering that some item still shows, such as the night sky behind two windows while
+    /// one gives way to the other. They go with the last picture made of them.
+    std::map<QString, std::weak_ptr<const QImage>> shown;
+    int renderings = 0;
 };
 
 Library* loaded = nullptr;
+
+/// A picture of `pixels` that keeps them alive for as long as it or a copy of it lives. Changing it copies them first.
+QImage SharedPicture(std::shared_ptr<const QImage> pixels) {
+    const QImage& image = *pixels;
+    return QImage(
+        image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format(),
+        [](void* holder) { delete static_cast<std::shared_ptr<const QImage>*>(holder); },
+        new std::shared_ptr<const QImage>(std::move(pixels)));
+}
 
 Library& Loaded() { return *(loaded ? loaded : loaded = new Library); }
 
@@ -208,12 +221,27 @@ QImage Templates::RenderDrawing(const QString& name, QSize pixels) {
     const auto key = QString("%1 %2x%3").arg(name).arg(pixels.width()).arg(pixels.height());
     if (const auto* cached = rendered.object(key))
         return *cached;
+    auto& shown = Loaded().shown;
+    if (const auto held = shown.find(key); held != shown.end()) {
+        if (auto shared = held->second.lock())
+            return SharedPicture(std::move(shared));
+        shown.erase(held);
+    }
     QImage image = Render(*Drawing(name), pixels);
+    ++Loaded().renderings;
     // Icons recur in many places at one size. A large drawing, such as a backdrop, is mostly one item's, whose texture
     // already holds it, and which draws it anew only when it is shown again.
-    if (image.sizeInBytes() <= LargestKeptRendering)
+    if (image.sizeInBytes() <= LargestKeptRendering) {
         rendered.insert(key, new QImage(image), image.sizeInBytes());
-    return image;
+        return image;
+    }
+    if (image.isNull())
+        return image;
+    auto shared = std::make_shared<const QImage>(std::move(image));
+    shown[key] = shared;
+    return SharedPicture(std::move(shared));
 }
+
+int Templates::Renderings() { return Loaded().renderings; }
 
 }  // namespace moonvale

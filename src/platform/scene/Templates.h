@@ -31,8 +31,11 @@ public:
     static QSizeF DrawingSize(const QString& name);
     /// The drawing's file; empty for an unknown name.
     static QByteArray DrawingText(const QString& name);
-    /// Renderings of small drawings are kept for the next caller that wants the same size; larger ones are not.
+    /// Renderings of small drawings are kept for the next caller that wants the same size; larger ones only while a
+    /// picture made of them lives.
     static QImage RenderDrawing(const QString& name, QSize pixels);
+    /// How many renderings `RenderDrawing` has drawn rather than found.
+    static int Renderings();
     /// A drawing drawn over a transparent picture of `pixels`; null when that cannot be had. Safe on any thread for a
     /// renderer of the caller's own.
     static QImage Render(QSvgRenderer& drawing, QSize pixels);
