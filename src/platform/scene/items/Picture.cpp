@@ -84,6 +84,11 @@ Task<Sprite> Picture::DecodeAsDrawn(const Sprite& sprite) const {
     return sprite.DecodeAsync(pixels.width(), pixels.height());
 }
 
+void Picture::RenderAhead() const {
+    if (!source_.isEmpty() && !sprite_)
+        Templates::RenderAhead(source_, DrawnPixels(naturalSize_));
+}
+
 bool Picture::isReady() {
     if (!sprite_.isEncoded())
         return true;

@@ -36,6 +36,9 @@ public:
     void SetSprite(const Sprite& sprite);
     /// The pixels of `sprite` as this picture would draw them now: a large picture shown small is decoded small.
     Task<Sprite> DecodeAsDrawn(const Sprite& sprite) const;
+    /// Has a large built-in drawing rendered by a worker at the size that this picture will draw it at, for a window
+    /// that is yet to be shown (`Templates::RenderAhead`).
+    void RenderAhead() const;
 
 Q_SIGNALS:
     void sourceChanged();
