@@ -82,7 +82,7 @@ void LobbyWindowMediator::InitializeBanners() {
         lobbyBanner->UpdatePrice();
         // The banner shows once its price is known, which is mostly while the start-up still waits for the library:
         // its drawing, the longest of the lobby's first frame, is rendered meanwhile.
-        if (!window->node.activeInHierarchy())
+        if (lobbyBanner->node.active() && !window->node.activeInHierarchy())
             lobbyBanner->node.RenderDrawingsAhead();
     });
 }
