@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/scene/StillBackdrop.h"
 #include "platform/scene/StillLayers.h"
 #include "support/WindowTest.h"
 
@@ -7,6 +8,7 @@ namespace moonvale::test {
 namespace {
 
 using StillTutorial = GameOnADisplayTest;
+using InSoftware = GameTest;
 
 TEST_F(StillTutorial, WhileTheHighlightPulsesTheLobbyIsShownFromTextures) {
     if (ranElsewhere)
@@ -26,6 +28,30 @@ TEST_F(StillTutorial, WhileTheHighlightPulsesTheLobbyIsShownFromTextures) {
     EXPECT_GT(StillLayers::shownTextures(), 0) << "while the highlight pulses";
     Play("poke UILobby/hs1\nuntil UIBookPreviewWindow\nwait 0.5");
     EXPECT_EQ(StillLayers::shownTextures(), 0) << "once the cover is tapped";
+}
+
+TEST_F(InSoftware, WhatLiesBeneathTheTutorialsBobbingHintIsCopied) {
+    options.live = SourceFolder() / "content/live/default.json";
+    Launch();
+    Play(
+        "until Consent/Accept\ntap Consent/Accept\n"
+        "until UITutorial/message Welcome to Moonvale\nuntil UITutorial/next\ntap 375 640\n"
+        "until UITutorial/message In these books\nuntil UITutorial/next\ntap 375 640\n"
+        "until UITutorial/message This is the bookshelf\nuntil UITutorial/next\ntap 375 640\n"
+        "until UITutorial/message I know just the one\nuntil UITutorial/next\ntap 375 640\n"
+        "until UITutorial/message An old house\nuntil UITutorial/next\ntap 700 1300\n"
+        "until UITutorial/hint Tap the cover\nwait 1");
+    const auto drawFrames = [&] {
+        for (int frame = 0; frame < 6; ++frame) {
+            StepFrame();
+            window.Draw();
+        }
+    };
+    drawFrames();
+    EXPECT_EQ(StillBackdrop::shownCopies(), 1) << "while the hint bobs over the lobby";
+    Play("poke UILobby/hs1\nuntil UIBookPreviewWindow");
+    drawFrames();
+    EXPECT_EQ(StillBackdrop::shownCopies(), 0) << "once the cover is tapped";
 }
 
 }  // namespace

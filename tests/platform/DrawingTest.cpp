@@ -164,10 +164,12 @@ TEST_F(Drawings, PlatesThatLookAlikeShareOneRasterAndADifferentOneIsDrawnAnew) {
     EXPECT_EQ(window.PixelAt({-180 - 150 - 12, 400 + 100 + 6}), window.PixelAt({-150 - 12, -400 + 100 + 6}))
         << "the glow is shared with the rest";
 
-    // Hidden, the plates give their raster back, and a plate shown later is drawn anew.
-    const auto showAgainAfter = [&](double seconds) {
+    // Hidden, the plates give their raster back, and a plate shown later is drawn anew; one that lingers and is shown
+    // again within a moment, as the covers of a scrolled shelf come and go, still finds it.
+    const auto showAgainAfter = [&](double seconds, bool lingers) {
         for (auto* plate : Scene::interface().item().childItems())
             plate->setVisible(false);
+        first->setProperty("lingers", lingers);
         for (int frame = 0; frame < seconds * 60; ++frame)
             draw();
         const int before = Plate::drawnCount();
@@ -175,7 +177,9 @@ TEST_F(Drawings, PlatesThatLookAlikeShareOneRasterAndADifferentOneIsDrawnAnew) {
         draw();
         return Plate::drawnCount() - before;
     };
-    EXPECT_EQ(showAgainAfter(1), 1);
+    for (const auto [seconds, lingers, drawn] :
+         {std::tuple{1.0, true, 1}, {0.2, true, 0}, {1.0, false, 1}, {0.2, false, 1}})
+        EXPECT_EQ(showAgainAfter(seconds, lingers), drawn) << seconds << " s, lingering " << lingers;
 }
 
 }  // namespace

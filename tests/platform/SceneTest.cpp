@@ -4,6 +4,7 @@
 
 #include "platform/async/EventLoop.h"
 #include "platform/scene/Widgets.h"
+#include "platform/scene/items/Picture.h"
 #include "platform/tween/Tweens.h"
 #include "support/WindowTest.h"
 
@@ -132,6 +133,37 @@ TEST_F(Scenes, APictureShownSmallerThanItIsIsDecodedAtTheSizeItIsShown) {
     EXPECT_EQ(drawnAt({300, 150}), std::pair(300, 150)) << "grown, it is decoded again";
     EXPECT_EQ(drawnAt({200, 200}), std::pair(400, 200)) << "covering the item, the picture is never larger than it is";
     EXPECT_EQ(window.PixelAt({}), Color::Rgb(0x0000ff));
+}
+
+// A picture cut to its shape, as a cover with round corners is, is painted beside its decoding when it is decoded as
+// drawn, so that the frame it arrives in only shows it; one whose look has changed meanwhile is painted anew.
+TEST_F(Scenes, APictureDecodedAsDrawnIsCutToItsShapeOffTheMainThread) {
+    const auto encoded = Sprite::DecodeWhenNeeded(Png(400, 200, 0x0000ff), "cover");
+    const Image picture(Make("StagePicture"));
+    picture.SetPosition({0, 0});
+    picture.SetSize({200, 100});
+    // Inside its top left corner when that is rounded by 20 units, and cut away when by 40.
+    const Vec2 nearCorner{8, -8};
+    window.Draw();
+    const Color empty = window.PixelAt(nearCorner);
+    const auto shown = [&](float decodedWith, float shownWith) {
+        picture.SetSprite({});
+        picture.Set("radius", decodedWith);
+        const auto decoding = picture.DecodeAsDrawn(encoded);
+        while (!decoding.done()) {
+            EventLoop::WaitForOutsideWork();
+            StepFrame();
+        }
+        picture.Set("radius", shownWith);
+        const int painted = Picture::paintedOnMainThread();
+        picture.SetSprite(encoded);
+        StepFrame();
+        window.Draw();
+        return std::pair(Picture::paintedOnMainThread() - painted, window.PixelAt(nearCorner));
+    };
+
+    EXPECT_EQ(shown(20, 20), std::pair(0, Color::Rgb(0x0000ff)));
+    EXPECT_EQ(shown(20, 40), std::pair(1, empty)) << "rounded further since it was decoded";
 }
 
 // Templates compiled ahead, while the game waits for its answers, are built as any other, whether their compilation has

@@ -19,6 +19,7 @@ Item {
         glowColor: Theme.shadow
         glowSize: 30
         glowOffset: 10
+        lingers: true
     }
     Picture { objectName: "cover"; anchors.fill: parent; radius: Theme.radius; fit: Picture.Cover }
     Plate {
@@ -29,6 +30,7 @@ Item {
         endColor: Qt.alpha(Theme.plum, art.isEmpty ? 0.6 : 0)
         borderColor: Qt.alpha(Theme.gold, 0.45)
         borderWidth: 2
+        lingers: true
     }
     Ring {
         objectName: "loadingIndicator"

@@ -42,6 +42,7 @@ void TutorialHintText::PlaceAt(const Bounds& hole, TapHintLayout layout) const {
 
 void TutorialLayerHighlight::ShowLayer(const Node& target, const TutorialStepVO* step) {
     Tween::KillAll(this);
+    backdrop_ = {};
     step_ = step;
     hintRect_ = target;
     interactable_ = false;
@@ -78,11 +79,13 @@ void TutorialLayerHighlight::ShowLayer(const Node& target, const TutorialStepVO*
 void TutorialLayerHighlight::ShowHintText(float delay) {
     delayedHint_.Kill();
     delayedHint_ = tween::Fade(hint_.node, 1, fadeIn).SetDelay(delay).SetId(this).OnStart([this] {
-        if (hints().hintTextAnimated && !bob_.active())
+        if (hints().hintTextAnimated && !bob_.active()) {
             bob_ = tween::Offset(hint_.body, TutorialHintText::animationOffset, animTime)
                        .SetEase(Ease::InOutQuad)
                        .SetLoops(Tween::Forever, LoopType::Yoyo)
                        .SetId(this);
+            backdrop_ = StillBackdrop(hint_.node, TutorialHintText::animationOffset);
+        }
     });
 }
 
@@ -131,6 +134,7 @@ void TutorialLayerHighlight::Finish(const TutorialStepVO* step) {
     interactable_ = false;
     hintRect_ = {};
     stills_ = {};
+    backdrop_ = {};
     Tween::KillAll(this);
     tween::Fade(hint_.node, 0, fadeOut).SetId(this);
     tween::Fade(fadeBackground_, 0, fadeOut).SetId(this).OnComplete([this, step] {
@@ -145,6 +149,7 @@ void TutorialLayerHighlight::Reset() {
     hint_.node.SetAlpha(0);
     hintRect_ = {};
     stills_ = {};
+    backdrop_ = {};
     interactable_ = false;
     isPassingTap_ = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/tutorial/TutorialLayer.h"
+#include "platform/scene/StillBackdrop.h"
 #include "platform/scene/StillLayers.h"
 #include "platform/tween/Tween.h"
 
@@ -64,6 +65,8 @@ private:
     bool interactable_ = false;
     bool isPassingTap_ = false;
     StillLayers stills_;
+    /// What lies beneath the bobbing hint.
+    StillBackdrop backdrop_;
 };
 
 }  // namespace moonvale

@@ -5,6 +5,7 @@
 #include "platform/async/FrameLoop.h"
 #include "platform/scene/NodeState.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/StillBackdrop.h"
 #include "platform/scene/StillLayers.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/items/Picture.h"
@@ -39,7 +40,8 @@ QQmlProperty PropertyOf(const Node& node, const char* name) {
 /// The children that the game made. A part drawn from a texture has the item that shows the texture beside it.
 QList<QQuickItem*> GameChildren(const QQuickItem& item) {
     auto children = item.childItems();
-    children.removeIf([](const QQuickItem* child) { return StillLayers::ShowsATexture(*child); });
+    children.removeIf(
+        [](const QQuickItem* child) { return StillLayers::ShowsATexture(*child) || StillBackdrop::IsCopy(*child); });
     return children;
 }
 

@@ -72,6 +72,8 @@ public:
     std::optional<int> revealed() const { return revealed_; }
     /// Whether the item keeps the picture of its text in memory, beside the texture that shows it.
     bool isPictureHeld() const { return !picture_.isNull(); }
+    /// What the software backend shows: the picture, which is drawn anew whenever the text's look changes, and where.
+    std::pair<qint64, QRectF> shownPicture() const { return {picture_.cacheKey(), pictureRect_}; }
 
 Q_SIGNALS:
     void textChanged();

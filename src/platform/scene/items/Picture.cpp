@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 
+#include "platform/async/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Templates.h"
 
@@ -13,6 +14,11 @@ namespace {
 
 QImage Smooth(const QImage& image, QSize size) {
     return image.scaled(size.expandedTo({1, 1}), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+/// Drawing only samples neighbouring pixels, which is too coarse for a picture shown much smaller than it is.
+QImage Shrunk(const QImage& image, QSize wanted) {
+    return image.width() > wanted.width() * 1.6 ? Smooth(image, wanted) : image;
 }
 
 void Multiply(QImage& image, QColor tint) {
@@ -37,7 +43,11 @@ QImage DissolveMask(double cutOff) {
     return mask;
 }
 
+int paintedHere = 0;
+
 }  // namespace
+
+int Picture::paintedOnMainThread() { return paintedHere; }
 
 void Picture::SetSource(const QString& name) {
     if (name != source_ || sprite_)
@@ -53,6 +63,8 @@ void Picture::Show(QString source, Sprite sprite, QSizeF size) {
     source_ = std::move(source);
     sprite_ = std::move(sprite);
     decoded_ = {};
+    if (painted_ && painted_->sprite != sprite_)
+        painted_.reset();
     isDecoding_ = false;
     naturalSize_ = size.expandedTo({0, 0});
     setImplicitSize(naturalSize_.width(), naturalSize_.height());
@@ -63,25 +75,54 @@ void Picture::Show(QString source, Sprite sprite, QSizeF size) {
     Q_EMIT sourceChanged();
 }
 
-QRectF Picture::FittedArea(QSizeF natural) const {
-    const auto mode = fit_ == Contain ? Qt::KeepAspectRatio
-                      : fit_ == Cover ? Qt::KeepAspectRatioByExpanding
-                                      : Qt::IgnoreAspectRatio;
-    QRectF area({}, natural.scaled(size(), mode));
-    area.moveCenter(boundingRect().center());
+Picture::Look Picture::LookOf(QSizeF natural, double pixelsPerUnit) const {
+    return {natural, size(), pixelsPerUnit, fit_, tint_, radius_, blur_, cutOff_, fadeFrom_, fadeTo_};
+}
+
+QRectF Picture::Look::FittedArea() const {
+    const auto mode = fit == Contain ? Qt::KeepAspectRatio
+                      : fit == Cover ? Qt::KeepAspectRatioByExpanding
+                                     : Qt::IgnoreAspectRatio;
+    QRectF area({}, natural.scaled(size, mode));
+    area.moveCenter(QRectF({}, size).center());
     return area;
+}
+
+bool Picture::Look::isPainted() const {
+    const bool fades = fadeFrom < fadeTo && fadeFrom < FittedArea().intersected(QRectF({}, size)).bottom();
+    return fades || fit == Cover || radius > 0 || cutOff < 1 || tint != Qt::white;
 }
 
 QSize Picture::DrawnPixels(QSizeF natural) const {
     if (size().isEmpty() || natural.isEmpty())
         return {};
     // Rounded as `Rasterize` rounds, so that the pixels are drawn one to one.
-    return (FittedArea(natural).size() * Scene::pixelsPerUnit()).toSize();
+    return (LookOf(natural, 1).FittedArea().size() * Scene::pixelsPerUnit()).toSize();
 }
 
-Task<Sprite> Picture::DecodeAsDrawn(const Sprite& sprite) const {
+Task<Sprite> Picture::DecodeAsDrawn(const Sprite& sprite) {
     const QSize pixels = sprite ? DrawnPixels(QSizeF(sprite.width(), sprite.height())) : QSize();
-    return sprite.DecodeAsync(pixels.width(), pixels.height());
+    auto decoding = sprite.DecodeAsync(pixels.width(), pixels.height());
+    // Pixels that are at hand already arrive at once, and are painted by the frame that shows them; a hidden picture
+    // would hold a painting that it may never show.
+    const Look look = LookOf(QSizeF(sprite.width(), sprite.height()), Scene::pixelsPerUnit());
+    if (decoding.done() || !isVisible() || !look.isPainted() || look.natural.isEmpty())
+        return decoding;
+    return PaintedAhead(QPointer(this), sprite, look, std::move(decoding));
+}
+
+Task<Sprite> Picture::PaintedAhead(QPointer<Picture> picture, Sprite sprite, Look look, Task<Sprite> decoding) {
+    const Sprite decoded = co_await decoding;
+    if (!decoded || !picture)
+        co_return decoded;
+    // Painted from the very pixels that the frame would paint from: the picture takes them from the same decoding.
+    const QSize wanted = (look.FittedArea().size() * look.pixelsPerUnit).toSize();
+    // Shown from the next tick on, as the decoding is.
+    auto raster = co_await RunInBackground(
+        [look, image = decoded.image(), wanted] { return look.Draw(Shrunk(image, wanted)); }, JobEnd::AwaitsTick);
+    if (picture && picture->isVisible() && picture->LookOf(look.natural, look.pixelsPerUnit) == look)
+        picture->painted_ = Painted{std::move(sprite), look, std::move(raster)};
+    co_return decoded;
 }
 
 void Picture::RenderAhead() const {
@@ -133,8 +174,10 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
         return;
     // A hidden item gives its texture back, and with it whatever pixels it held for it: in software, too, where the
     // texture was those pixels. Shown again, it is decoded again, as in a window that the graphics draw.
-    if (!data.boolValue)
+    if (!data.boolValue) {
         decoded_ = {};
+        painted_.reset();
+    }
     if (data.boolValue)
         isReady();
 }
@@ -142,45 +185,52 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
 QImage Picture::Pixels(QSize wanted) const {
     if (!sprite_)
         return Templates::RenderDrawing(source_, wanted);
-    const QImage& image = decoded_ ? decoded_.image() : sprite_.image();
-    // Drawing only samples neighbouring pixels, which is too coarse for a picture shown much smaller than it is.
-    return image.width() > wanted.width() * 1.6 ? Smooth(image, wanted) : image;
+    return Shrunk(decoded_ ? decoded_.image() : sprite_.image(), wanted);
 }
 
 RasterItem::Raster Picture::Rasterize(double pixelsPerUnit) const {
     if (naturalSize_.isEmpty())
         return {};
+    const Look look = LookOf(naturalSize_, pixelsPerUnit);
+    if (auto painted = std::exchange(painted_, std::nullopt);
+        painted && painted->sprite == sprite_ && painted->look == look)
+        return std::move(painted->raster);
+    if (look.isPainted())
+        ++paintedHere;
+    return look.Draw(Pixels((look.FittedArea().size() * pixelsPerUnit).toSize()));
+}
+
+RasterItem::Raster Picture::Look::Draw(QImage pixels) const {
     const auto area = FittedArea();
-    const auto shown = area.intersected(boundingRect());
-    auto pixels = Pixels((area.size() * pixelsPerUnit).toSize());
-    if (blur_ > 0)
-        pixels = Smooth(Smooth(pixels, (area.size() / blur_).toSize()), (area.size() * 4 / blur_).toSize());
-    const bool fades = fadeFrom_ < fadeTo_ && fadeFrom_ < shown.bottom();
-    if (!fades && fit_ != Cover && radius_ <= 0 && cutOff_ >= 1 && tint_ == Qt::white)
+    const auto shown = area.intersected(QRectF({}, size));
+    if (blur > 0)
+        pixels = Smooth(Smooth(pixels, (area.size() / blur).toSize()), (area.size() * 4 / blur).toSize());
+    const bool fades = fadeFrom < fadeTo && fadeFrom < shown.bottom();
+    if (!isPainted())
         return {pixels, area};
 
     auto raster = Paint(shown, pixelsPerUnit, [&](QPainter& painter) {
         painter.drawImage(area, pixels);
-        if (radius_ > 0) {
+        if (radius > 0) {
             QPainterPath corners;
             corners.addRect(shown.adjusted(-2, -2, 2, 2));
-            corners.addRoundedRect(shown, radius_, radius_);
+            corners.addRoundedRect(shown, radius, radius);
             painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
             painter.fillPath(corners, Qt::black);
         }
         if (fades) {
-            QLinearGradient fade(0, fadeFrom_, 0, fadeTo_);
+            QLinearGradient fade(0, fadeFrom, 0, fadeTo);
             fade.setStops({{0, Qt::transparent}, {1, Qt::black}});
             painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-            painter.fillRect(QRectF(QPointF(shown.left(), fadeFrom_), shown.bottomRight()), fade);
+            painter.fillRect(QRectF(QPointF(shown.left(), fadeFrom), shown.bottomRight()), fade);
         }
-        if (cutOff_ < 1) {
+        if (cutOff < 1) {
             painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            painter.drawImage(shown, DissolveMask(cutOff_));
+            painter.drawImage(shown, DissolveMask(cutOff));
         }
     });
-    if (tint_ != Qt::white)
-        Multiply(raster.image, tint_);
+    if (tint != Qt::white)
+        Multiply(raster.image, tint);
     return raster;
 }
 

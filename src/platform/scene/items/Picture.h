@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointer>
+#include <optional>
+
 #include "platform/scene/Sprite.h"
 #include "platform/scene/items/RasterItem.h"
 
@@ -34,8 +37,12 @@ public:
     void SetSource(const QString& name);
     const Sprite& sprite() const { return sprite_; }
     void SetSprite(const Sprite& sprite);
-    /// The pixels of `sprite` as this picture would draw them now: a large picture shown small is decoded small.
-    Task<Sprite> DecodeAsDrawn(const Sprite& sprite) const;
+    /// The pixels of `sprite` as this picture would draw them now: a large picture shown small is decoded small. A
+    /// picture in view that is cut to its shape, faded or tinted is painted so beside its decoding as well, and shows
+    /// that painting, instead of painting on the main thread, if it shows `sprite` next while it looks as it did.
+    Task<Sprite> DecodeAsDrawn(const Sprite& sprite);
+    /// How many pictures have been painted on the main thread so far, cut to their shape, faded or tinted.
+    static int paintedOnMainThread();
     /// Has a large built-in drawing rendered by a worker at the size that this picture will draw it at, for a window
     /// that is yet to be shown (`Templates::RenderAhead`).
     void RenderAhead() const;
@@ -50,11 +57,41 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    /// All that the picture's raster depends on besides its pixels.
+    struct Look {
+        QSizeF natural;
+        QSizeF size;
+        double pixelsPerUnit = 1;
+        Fit fit = Contain;
+        QColor tint;
+        qreal radius = 0;
+        qreal blur = 0;
+        qreal cutOff = 1;
+        qreal fadeFrom = 0;
+        qreal fadeTo = 0;
+
+        bool operator==(const Look&) const = default;
+        QRectF FittedArea() const;
+        /// Whether the pixels are painted anew rather than shown as they are.
+        bool isPainted() const;
+        /// Safe on any thread.
+        Raster Draw(QImage pixels) const;
+    };
+    /// A raster painted off the main thread, for the frame that shows `sprite` looking so.
+    struct Painted {
+        Sprite sprite;
+        Look look;
+        Raster raster;
+    };
+
     void Show(QString source, Sprite sprite, QSizeF size);
-    QRectF FittedArea(QSizeF natural) const;
-    QRectF FittedArea() const { return FittedArea(naturalSize_); }
+    Look LookOf(QSizeF natural, double pixelsPerUnit) const;
+    QRectF FittedArea() const { return LookOf(naturalSize_, 1).FittedArea(); }
     /// The pixels that `FittedArea` covers on the screen, or an empty size while the picture has no size.
     QSize DrawnPixels(QSizeF natural) const;
+    /// Paints the decoded pixels off the main thread for the frame that will show them, while the picture lives and
+    /// looks as it did.
+    static Task<Sprite> PaintedAhead(QPointer<Picture> picture, Sprite sprite, Look look, Task<Sprite> decoding);
     QImage Pixels(QSize wanted) const;
 
     QString source_;
@@ -62,6 +99,8 @@ private:
     /// The pixels of an encoded `sprite_`, while they are needed.
     Sprite decoded_;
     bool isDecoding_ = false;
+    /// Taken by the frame that draws it.
+    mutable std::optional<Painted> painted_;
     QSizeF naturalSize_;
     Fit fit_ = Contain;
     QColor tint_ = Qt::white;

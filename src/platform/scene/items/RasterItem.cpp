@@ -124,7 +124,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         imageNode->setOwnsTexture(true);
     }
     // An image drawn in place lies on whole pixels, which sampling would only blur by rounding.
-    imageNode->setFiltering(placedAt_ ? QSGTexture::Nearest : QSGTexture::Linear);
+    imageNode->setFiltering(placedAt_ || raster.isSharp ? QSGTexture::Nearest : QSGTexture::Linear);
     if (std::exchange(shownImage_, raster.image.cacheKey()) != raster.image.cacheKey() || !node) {
         imageNode->setTexture(window()->createTextureFromImage(raster.image));
         Uploaded();

@@ -26,6 +26,8 @@ public:
     bool isDrawnInPlace() const { return placedAt_.has_value(); }
     /// Where the image shown lies in the item, which a glow takes beyond its bounds.
     QRectF shownArea() const { return shownArea_.isEmpty() ? boundingRect() : shownArea_; }
+    /// The image shown, which is another whenever what the item shows changes.
+    qint64 shownImage() const { return shownImage_; }
 
 Q_SIGNALS:
     /// The notifier of every property that changes the image.
@@ -36,6 +38,8 @@ protected:
         QImage image;
         /// Where the image lies in the item.
         QRectF area;
+        /// Shown without smoothing where it is scaled, so that an edge on its pixels' edges stays sharp.
+        bool isSharp = false;
     };
 
     virtual Raster Rasterize(double pixelsPerUnit) const = 0;

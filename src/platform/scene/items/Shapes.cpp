@@ -39,23 +39,34 @@ public:
     };
 
     std::optional<Raster> Find(const PlateLook& look) const {
-        const auto found = std::ranges::find(rasters_, look, &Entry::first);
-        return found == rasters_.end() ? std::nullopt : std::optional(found->second);
+        const auto found = std::ranges::find(rasters_, look, &Entry::look);
+        return found == rasters_.end() ? std::nullopt : std::optional(found->raster);
     }
 
-    void Keep(const PlateLook& look, const Raster& raster) {
-        rasters_.emplace_back(look, raster);
+    /// A raster that `lingers` stays for a moment after the last plate that showed it.
+    void Keep(const PlateLook& look, const Raster& raster, bool lingers) {
+        rasters_.push_back({look, raster, lingers ? LingeringFrames : 0});
         if (!frames_)
             frames_ = FrameLoop::lateUpdated().Connect([this] { LetGo(); });
     }
 
 private:
-    using Entry = std::pair<PlateLook, Raster>;
+    /// Half a second: while a shelf scrolls, the covers that show a raster come and go, each for the frames it is near.
+    static constexpr int LingeringFrames = 30;
+
+    struct Entry {
+        PlateLook look;
+        Raster raster;
+        int lingers = 0;
+        int unshownFrames = 0;
+    };
 
     /// A raster that only this holds is shown by no plate: where the graphics keep copies of their own, that is as
     /// soon as the plates that asked for it have become textures.
     void LetGo() {
-        std::erase_if(rasters_, [](const Entry& entry) { return entry.second.image.isDetached(); });
+        for (auto& entry : rasters_)
+            entry.unshownFrames = entry.raster.image.isDetached() ? entry.unshownFrames + 1 : 0;
+        std::erase_if(rasters_, [](const Entry& entry) { return entry.unshownFrames > entry.lingers; });
         if (rasters_.empty())
             frames_.reset();
     }
@@ -94,7 +105,7 @@ RasterItem::Raster Plate::Rasterize(double pixelsPerUnit) const {
     if (const auto shared = SharedPlateRasters().Find(look))
         return {shared->image, shared->area};
     auto raster = Draw(pixelsPerUnit);
-    SharedPlateRasters().Keep(look, {raster.image, raster.area});
+    SharedPlateRasters().Keep(look, {raster.image, raster.area}, lingers_ && texturesAreImages());
     return raster;
 }
 
@@ -156,23 +167,100 @@ RasterItem::Raster Ring::Rasterize(double pixelsPerUnit) const {
     });
 }
 
-MaskableImage::MaskableImage(QQuickItem* parent) : RasterItem(parent) {
-    frames_ = FrameLoop::lateUpdated().Connect([this] {
-        const bool hasHole = maskedBy_ && maskedBy_->isVisible();
-        const auto hole = hasHole ? mapRectFromItem(maskedBy_, maskedBy_->boundingRect()) : QRectF();
-        if (std::exchange(hole_, hole) != hole)
-            Invalidate();
-    });
+/// The part of the sheet that holds the hole's reach, drawn above the rest on the same pixels.
+class MaskableImage::Reach final : public RasterItem {
+public:
+    explicit Reach(MaskableImage& sheet) : RasterItem(&sheet), sheet_(sheet) {}
+
+protected:
+    Raster Rasterize(double pixelsPerUnit) const override {
+        const Grid grid = sheet_.GridAt(pixelsPerUnit);
+        const QRect part = sheet_.ReachOn(grid);
+        if (part.isEmpty())
+            return {};
+        const QRectF area(part.x() / grid.perUnit.x(), part.y() / grid.perUnit.y(), part.width() / grid.perUnit.x(),
+                          part.height() / grid.perUnit.y());
+        return {sheet_.Paint(grid, part), area};
+    }
+
+private:
+    const MaskableImage& sheet_;
+};
+
+MaskableImage::MaskableImage(QQuickItem* parent) : RasterItem(parent), reachItem_(new Reach(*this)) {
+    connect(this, &MaskableImage::lookChanged, reachItem_, &RasterItem::Invalidate);
+    frames_ = FrameLoop::lateUpdated().Connect([this] { FollowTheHole(); });
+}
+
+void MaskableImage::FollowTheHole() {
+    // A pulsing hole grows by a fifth; the margin keeps the reach's edges on the plain colour.
+    constexpr double ReachScale = 1.25;
+    constexpr double ReachMargin = 8;
+    const bool hasHole = maskedBy_ && maskedBy_->isVisible();
+    const auto hole = hasHole ? mapRectFromItem(maskedBy_, maskedBy_->boundingRect()) : QRectF();
+    if (std::exchange(hole_, hole) == hole)
+        return;
+    reachItem_->Invalidate();
+    if (hasHole && reach_.contains(Grown(hole, ReachMargin)))
+        return;
+    const QSizeF reach = hole.size() * ReachScale;
+    reach_ = hasHole ? Grown(QRectF(hole.center() - QPointF(reach.width(), reach.height()) / 2, reach), ReachMargin)
+                     : QRectF();
+    Invalidate();
+}
+
+void MaskableImage::geometryChange(const QRectF& geometry, const QRectF& previous) {
+    RasterItem::geometryChange(geometry, previous);
+    reachItem_->setSize(geometry.size());
+}
+
+MaskableImage::Grid MaskableImage::GridAt(double pixelsPerUnit) const {
+    // Half the resolution softens the hole's edge and keeps a pulsing hole cheap.
+    const QSize size = (boundingRect().size() * pixelsPerUnit / 2).toSize();
+    return {size, size.isEmpty() ? QPointF() : QPointF(size.width() / width(), size.height() / height())};
+}
+
+QRect MaskableImage::ReachOn(const Grid& grid) const {
+    if (reach_.isEmpty() || grid.size.isEmpty())
+        return {};
+    const QRectF reach(reach_.left() * grid.perUnit.x(), reach_.top() * grid.perUnit.y(),
+                       reach_.width() * grid.perUnit.x(), reach_.height() * grid.perUnit.y());
+    const auto whole = [](double value) { return static_cast<int>(value); };
+    return QRect(QPoint(whole(std::floor(reach.left())), whole(std::floor(reach.top()))),
+                 QPoint(whole(std::ceil(reach.right())) - 1, whole(std::ceil(reach.bottom())) - 1)) &
+           QRect(QPoint(), grid.size);
+}
+
+QImage MaskableImage::Paint(const Grid& grid, const QRect& part) const {
+    QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setPen(Qt::NoPen);
+    // Whole pixels apart, the part has the same pixels as the whole sheet there.
+    painter.translate(-part.topLeft());
+    painter.scale(grid.perUnit.x(), grid.perUnit.y());
+    painter.fillRect(Grown(boundingRect(), 2), color_);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.setBrush(Qt::black);
+    painter.drawRoundedRect(hole_, FitRadius(holeRadius_, hole_), FitRadius(holeRadius_, hole_));
+    return image;
 }
 
 RasterItem::Raster MaskableImage::Rasterize(double pixelsPerUnit) const {
-    // Half the resolution softens the hole's edge and keeps a pulsing hole cheap.
-    return Paint(boundingRect(), pixelsPerUnit / 2, [&](QPainter& painter) {
-        painter.fillRect(Grown(boundingRect(), 2), color_);
-        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-        painter.setBrush(Qt::black);
-        painter.drawRoundedRect(hole_, FitRadius(holeRadius_, hole_), FitRadius(holeRadius_, hole_));
-    });
+    const Grid grid = GridAt(pixelsPerUnit);
+    if (grid.size.isEmpty())
+        return {};
+    QImage image = Paint(grid, QRect(QPoint(), grid.size));
+    const QRect reach = ReachOn(grid);
+    if (reach.isEmpty())
+        return {image, boundingRect()};
+    // The reach shows above, and the rest is one colour, which unsmoothed keeps its edge with the reach sharp.
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(reach, Qt::transparent);
+    painter.end();
+    return {image, boundingRect(), true};
 }
 
 }  // namespace moonvale

@@ -19,6 +19,9 @@ class Plate : public RasterItem {
     Q_PROPERTY(qreal glowSize MEMBER glowSize_ NOTIFY lookChanged)
     /// Moves the glow down, which makes it a shadow.
     Q_PROPERTY(qreal glowOffset MEMBER glowOffset_ NOTIFY lookChanged)
+    /// In software, its raster stays for a moment after the last plate that showed it, for plates that come and go as
+    /// a list scrolls.
+    Q_PROPERTY(bool lingers MEMBER lingers_)
 
 public:
     explicit Plate(QQuickItem* parent = nullptr);
@@ -49,6 +52,7 @@ private:
     QColor glowColor_ = Qt::transparent;
     qreal glowSize_ = 0;
     qreal glowOffset_ = 0;
+    bool lingers_ = false;
 };
 
 /// An arc that runs clockwise from the top; a `value` of 1 closes it.
@@ -70,7 +74,10 @@ private:
     QColor color_ = Qt::white;
 };
 
-/// A sheet of colour with a rounded hole where the item `maskedBy` lies; the hole follows that item.
+/// A sheet of colour with a rounded hole where the item `maskedBy` lies; the hole follows that item. The sheet is drawn
+/// at half the resolution, which softens the hole's edge. Only the hole's reach, somewhat more than the hole it had
+/// when it came, is drawn anew while the hole moves or pulses within it: the rest of the sheet stays as it is, so that
+/// a frame redraws that reach, and what lies beneath it, rather than the whole screen.
 class MaskableImage : public RasterItem {
     Q_OBJECT
     Q_PROPERTY(QColor color MEMBER color_ NOTIFY lookChanged)
@@ -83,12 +90,30 @@ public:
 
 protected:
     Raster Rasterize(double pixelsPerUnit) const override;
+    void geometryChange(const QRectF& geometry, const QRectF& previous) override;
 
 private:
+    class Reach;
+
+    /// The sheet's pixels: how many there are, and how many of them make a unit across and down.
+    struct Grid {
+        QSize size;
+        QPointF perUnit;
+    };
+    Grid GridAt(double pixelsPerUnit) const;
+    /// The reach on the sheet's pixels, empty without one.
+    QRect ReachOn(const Grid& grid) const;
+    /// The sheet with its hole, just the pixels `part` of it.
+    QImage Paint(const Grid& grid, const QRect& part) const;
+    void FollowTheHole();
+
     QColor color_ = Qt::black;
     QQuickItem* maskedBy_ = nullptr;
     qreal holeRadius_ = 1000;
     QRectF hole_;
+    /// Where the hole may move without the rest of the sheet being drawn again, in the item's units.
+    QRectF reach_;
+    Reach* reachItem_ = nullptr;
     std::shared_ptr<void> frames_;
 };
 
