@@ -1,5 +1,8 @@
+#include <QImage>
+
 #include "lobby/localization/RTLTextExtension.h"
 #include "platform/scene/Scene.h"
+#include "platform/text/TextItem.h"
 #include "support/WindowTest.h"
 
 namespace moonvale::test {
@@ -49,6 +52,64 @@ TEST_F(Labels, RevealInReadingOrder) {
         EXPECT_FALSE(HasInk(-startSide)) << text;
         label.Reveal(std::nullopt);
         EXPECT_TRUE(HasInk(-startSide)) << text;
+    }
+}
+
+/// A line as the dialogue types it: wrapped over several lines, revealed one character a frame.
+class TypedLine : public SceneTest {
+protected:
+    Text Line(const std::string& text, std::optional<int> shown) {
+        const Text line(Node::Instantiate("Label", Scene::interface()));
+        line.Set("wrap", true);
+        line.SetWidth(600);
+        // Where the dialogue's text stands, off the window's corner.
+        line.SetPosition({-20, 300});
+        SetText(line, text);
+        line.Reveal(shown, IsRtl(text));
+        return line;
+    }
+
+    QImage Picture() {
+        const auto file = std::filesystem::path(testing::TempDir()) / "typed.png";
+        window.SavePicture(file);
+        return QImage(QString::fromStdString(file.string()));
+    }
+};
+
+TEST_F(TypedLine, ACharacterRedrawsOnlyTheTilesAroundItAndEveryStepHasThePixelsOfTheTextDrawnAtOnce) {
+    for (const std::string text : {"The lamp room is cold tonight, and the harbour lies quiet below the cliff.",
+                                   "Über den Höfen glänzt der Mond; Jörg schweigt und wartet am Kai.",
+                                   "القمر فوق الميناء هادئ الليلة، والبحر ساكن تحت المنارة."}) {
+        const Text line = Line(text, 0);
+        const auto& item = *qobject_cast<TextItem*>(&line.item());
+        window.Step();
+        window.Step();
+        const int count = line.characterCount();
+        int mostReplaced = 0;
+        for (int shown = 1; shown <= count; ++shown) {
+            const auto revealed = shown < count ? std::optional(shown) : std::nullopt;
+            line.Reveal(revealed, IsRtl(text));
+            window.Step();
+            window.Draw();
+            mostReplaced = std::max(mostReplaced, item.tilesReplaced());
+            if (shown % 7 != 0 && revealed)
+                continue;
+            const QImage typed = Picture();
+            // The same step in a text that shows it from the start.
+            line.SetActive(false);
+            const Text drawnAtOnce = Line(text, revealed);
+            window.Step();
+            window.Step();
+            EXPECT_EQ(Picture(), typed) << text << "\n" << shown << " of " << count << " shown";
+            drawnAtOnce.Destroy();
+            line.SetActive(true);
+            window.Step();
+        }
+        EXPECT_LE(mostReplaced, 6) << text;
+        EXPECT_GT(item.tileCount(), 10) << text;
+        EXPECT_FALSE(item.isPictureHeld()) << "once the text is whole, only its tiles hold it";
+        line.Destroy();
+        window.Step();
     }
 }
 

@@ -3,9 +3,13 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGNode>
 #include <QSGRendererInterface>
 #include <QScopedValueRollback>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "platform/Log.h"
@@ -19,6 +23,21 @@ constexpr double Tolerance = 1;
 constexpr double LargestPictureSide = 8192;
 /// Arabic reaches further above and below its line than Latin does.
 constexpr double TightestRightToLeftLines = 1.1;
+/// A tile in the picture's pixels. Fills of fewer than 96 rows are drawn on the calling thread, so that a character
+/// that straddles two rows of tiles does not wait for the toolkit's drawing threads.
+constexpr QSize TileSize(64, 40);
+
+/// Whether `tile`, or nothing where it is null, has the pixels of `rect` in `picture`.
+bool ShowsSame(const QImage& picture, const QRect& rect, const QImage& tile) {
+    static constexpr std::array<uchar, TileSize.width() * 4> Blank{};
+    const auto bytes = static_cast<std::size_t>(rect.width()) * 4;
+    for (int row = 0; row < rect.height(); ++row) {
+        const uchar* pixels = picture.constScanLine(rect.top() + row) + static_cast<std::size_t>(rect.left()) * 4;
+        if (std::memcmp(pixels, tile.isNull() ? Blank.data() : tile.constScanLine(row), bytes) != 0)
+            return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -55,7 +74,12 @@ void TextItem::Reveal(std::optional<int> count, bool fromRight) {
         return;
     revealed_ = count;
     revealsFromRight_ = fromRight;
+    isTyped_ = isTyped_ || count.has_value();
     Repaint();
+}
+
+int TextItem::tileCount() const {
+    return static_cast<int>(std::ranges::count_if(tiles_, [](const Tile& tile) { return tile.node != nullptr; }));
 }
 
 void TextItem::componentComplete() {
@@ -168,7 +192,10 @@ void TextItem::PrepareFrame() {
     // A moving text keeps its picture. One frame after it has come to rest, it is fitted to the screen's pixels.
     const bool isAtRest = std::exchange(lastTransform_, transform) == transform;
     const bool fitsPixels = isAtRest && scale > 0.05;
-    if (!isAtRest)
+    const bool isOnPixels = fitsPixels && !transform.isRotating() && transform.isInvertible();
+    // A typed text changes between tiles and one picture as it comes onto the pixels or leaves them.
+    const bool wasOnPixels = std::exchange(isOnPixels_, isOnPixels);
+    if (!isAtRest || (isTyped_ && wasOnPixels != isOnPixels))
         update();
     if (fitsPixels && !qFuzzyCompare(scale, pictureScale_))
         Rasterize(scale);
@@ -176,7 +203,7 @@ void TextItem::PrepareFrame() {
         Rasterize(std::max(scale, ratio));
 
     QPointF corner = pictureOrigin_ + QPointF(0, BlockTop());
-    if (fitsPixels && !transform.isRotating() && transform.isInvertible())
+    if (isOnPixels)
         corner = transform.inverted().map(QPointF(transform.map(corner).toPoint()));
     const QRectF rect(corner, QSizeF(pictureSize_) / pictureScale_);
     if (std::exchange(pictureRect_, rect) != rect)
@@ -194,12 +221,15 @@ void TextItem::DrawPicture() {
     const double scale = pictureScale_;
     const QRect pixels = QTransform::fromScale(scale, scale).mapRect(block_->inkBounds()).toAlignedRect();
     pictureOrigin_ = QPointF(pixels.topLeft()) / scale;
-    picture_ = {};
+    const QSize size = pixels.size().boundedTo(QSizeF(LargestPictureSide, LargestPictureSide).toSize());
     pictureSize_ = {};
+    // A text that types out is drawn at every step into the picture of the step before.
+    if (text_.isEmpty() || revealed_ == 0 || !DrawsInTiles() || picture_.size() != size)
+        picture_ = {};
     if (text_.isEmpty() || revealed_ == 0)
         return;
-    picture_ = QImage(pixels.size().boundedTo(QSizeF(LargestPictureSide, LargestPictureSide).toSize()),
-                      QImage::Format_ARGB32_Premultiplied);
+    if (picture_.isNull())
+        picture_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
     if (picture_.isNull())
         return;
     pictureSize_ = picture_.size();
@@ -212,12 +242,26 @@ void TextItem::DrawPicture() {
                  {.color = color_, .outline = outlineColor_, .revealed = revealed_, .fromRight = revealsFromRight_});
 }
 
+bool TextItem::DrawsInTiles() const {
+    // At any other scale the software scene graph resamples a picture in steps that drift over its width, so that
+    // tiles, which start afresh, would not show quite the same pixels.
+    return isTyped_ && isOnPixels_ && pictureScale_ == 1 && window() &&
+           window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
+
 QSGNode* TextItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) {
-    auto* image = static_cast<QSGImageNode*>(node);
-    if (pictureSize_.isEmpty()) {
-        delete image;
-        return nullptr;
+    const bool isTiled = DrawsInTiles();
+    if (!node || pictureSize_.isEmpty() || isTiled != isNodeTiled_) {
+        delete node;
+        node = nullptr;
+        tiles_.clear();
+        isNodeTiled_ = isTiled;
+        if (pictureSize_.isEmpty())
+            return nullptr;
     }
+    if (isTiled)
+        return UpdateTiles(node);
+    auto* image = static_cast<QSGImageNode*>(node);
     if (!image) {
         image = window()->createImageNode();
         image->setOwnsTexture(true);
@@ -241,6 +285,72 @@ QSGNode* TextItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/)
     if (image->rect() != pictureRect_)
         image->setRect(pictureRect_);
     return image;
+}
+
+QRectF TextItem::TileRect(const Tile& tile) const {
+    return {pictureRect_.topLeft() + QPointF(tile.at) / pictureScale_, QSizeF(tile.image.size()) / pictureScale_};
+}
+
+QSGNode* TextItem::UpdateTiles(QSGNode* node) {
+    if (!node) {
+        // The software scene graph places a node added later by the transform of its parent, and knows that of a
+        // transform node only.
+        node = new QSGTransformNode;
+        isTextureStale_ = true;
+    }
+    const int columns = (pictureSize_.width() + TileSize.width() - 1) / TileSize.width();
+    const int rows = (pictureSize_.height() + TileSize.height() - 1) / TileSize.height();
+    if (std::exchange(isTextureStale_, false)) {
+        if (picture_.isNull() && block_ && pictureScale_ > 0)
+            DrawPicture();
+        if (picture_.isNull()) {
+            delete node;
+            tiles_.clear();
+            return nullptr;
+        }
+        if (std::exchange(tiledSize_, pictureSize_) != pictureSize_ || std::ssize(tiles_) != columns * rows) {
+            node->removeAllChildNodes();
+            for (Tile& tile : tiles_)
+                delete tile.node;
+            tiles_.assign(static_cast<std::size_t>(columns * rows), {});
+        }
+        tilesReplaced_ = 0;
+        for (int i = 0; i < std::ssize(tiles_); ++i) {
+            Tile& tile = tiles_[i];
+            tile.at = {i % columns * TileSize.width(), i / columns * TileSize.height()};
+            const QRect rect = QRect(tile.at, TileSize) & picture_.rect();
+            if (ShowsSame(picture_, rect, tile.image))
+                continue;
+            ++tilesReplaced_;
+            tile.image = ShowsSame(picture_, rect, {}) ? QImage() : picture_.copy(rect);
+            if (tile.image.isNull()) {
+                delete tile.node;
+                tile.node = nullptr;
+                continue;
+            }
+            // The software scene graph reads a node's texture as soon as the node joins the tree.
+            const bool isNew = !tile.node;
+            if (isNew) {
+                tile.node = window()->createImageNode();
+                tile.node->setOwnsTexture(true);
+                tile.node->setFiltering(QSGTexture::Linear);
+            }
+            tile.node->setTexture(window()->createTextureFromImage(tile.image));
+            tile.node->setSourceRect(tile.image.rect());
+            tile.node->setRect(TileRect(tile));
+            if (isNew)
+                node->appendChildNode(tile.node);
+        }
+        if (tilesReplaced_ > 0)
+            tilesKey_ = picture_.cacheKey();
+        // Once the text is whole, the tiles alone hold it.
+        if (!revealed_)
+            picture_ = {};
+    }
+    for (const Tile& tile : tiles_)
+        if (tile.node && tile.node->rect() != TileRect(tile))
+            tile.node->setRect(TileRect(tile));
+    return node;
 }
 
 }  // namespace moonvale

@@ -6,9 +6,12 @@
 #include <QTransform>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/text/Markup.h"
 #include "platform/text/TextBlock.h"
+
+class QSGImageNode;
 
 namespace moonvale {
 
@@ -73,7 +76,13 @@ public:
     /// Whether the item keeps the picture of its text in memory, beside the texture that shows it.
     bool isPictureHeld() const { return !picture_.isNull(); }
     /// What the software backend shows: the picture, which is drawn anew whenever the text's look changes, and where.
-    std::pair<qint64, QRectF> shownPicture() const { return {picture_.cacheKey(), pictureRect_}; }
+    std::pair<qint64, QRectF> shownPicture() const {
+        return {isNodeTiled_ ? tilesKey_ : picture_.cacheKey(), pictureRect_};
+    }
+    /// In software, a text that types out is shown in tiles, and a change replaces only those whose pixels it changed:
+    /// how many the last change replaced, and how many show now.
+    int tilesReplaced() const { return tilesReplaced_; }
+    int tileCount() const;
 
 Q_SIGNALS:
     void textChanged();
@@ -89,6 +98,15 @@ protected:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
 private:
+    /// The software scene graph redraws a node's whole rectangle, with everything beneath it, whenever its texture
+    /// changes. A text that types out is shown there in tiles, so that a character redraws only the few around it.
+    struct Tile {
+        QPoint at;
+        /// Null where the tile is blank.
+        QImage image;
+        QSGImageNode* node = nullptr;
+    };
+
     TextFormat Format() const;
     std::unique_ptr<TextBlock> MakeBlock(TextFormat format) const;
     std::unique_ptr<TextBlock> MakeFittedBlock(std::optional<double> height) const;
@@ -100,6 +118,9 @@ private:
     void PrepareFrame();
     void Rasterize(double scale);
     void DrawPicture();
+    bool DrawsInTiles() const;
+    QSGNode* UpdateTiles(QSGNode* node);
+    QRectF TileRect(const Tile& tile) const;
 
     QString text_;
     QString key_;
@@ -127,6 +148,8 @@ private:
     bool hasReportedMissingFont_ = false;
     std::optional<int> revealed_;
     bool revealsFromRight_ = false;
+    /// Has been revealed in part: it is a text that types out.
+    bool isTyped_ = false;
 
     QMetaObject::Connection frames_;
     QTransform lastTransform_;
@@ -139,6 +162,15 @@ private:
     QPointF pictureOrigin_;
     QRectF pictureRect_;
     bool isTextureStale_ = false;
+    /// The picture lies on the screen's whole pixels at its own scale.
+    bool isOnPixels_ = false;
+
+    std::vector<Tile> tiles_;
+    QSize tiledSize_;
+    bool isNodeTiled_ = false;
+    int tilesReplaced_ = 0;
+    /// The key of the picture that the tiles were last cut from, which outlives it.
+    qint64 tilesKey_ = 0;
 };
 
 }  // namespace moonvale
