@@ -40,6 +40,70 @@ TEST_F(Drawings, OnlyIconsStayRenderedForTheNextItemThatShowsThem) {
     EXPECT_GT(Scene::keptDrawingBytes(), kept) << "an icon is drawn once for every place that shows it";
 }
 
+TEST_F(Drawings, ABackdropShownTwiceAtOnceIsRenderedOnceAndNotKeptAfter) {
+    // The night sky lies behind the splash and the lobby alike, and both are shown while one gives way to the other.
+    const Color blank = Blank();
+    const auto kept = Scene::keptDrawingBytes();
+    const int rendered = Scene::drawingRenderings();
+    const Image first = Place({750, 1334}, {});
+    first.SetSource("night-sky");
+    window.Step();
+    window.Draw();
+    const Image second = Place({750, 1334}, {});
+    second.SetSource("night-sky");
+    window.Step();
+    window.Draw();
+    EXPECT_EQ(Scene::drawingRenderings(), rendered + 1) << "the second sky is the first one's rendering";
+    EXPECT_NE(window.PixelAt({}), blank);
+    EXPECT_LT(Scene::keptDrawingBytes() - kept, 64u << 10);
+
+    // Once neither shows it, it is let go, and a sky shown later is rendered anew.
+    first.SetActive(false);
+    second.SetActive(false);
+    window.Step();
+    window.Draw();
+    second.SetActive(true);
+    window.Step();
+    window.Draw();
+    EXPECT_EQ(Scene::drawingRenderings(), rendered + 2);
+}
+
+TEST_F(Drawings, OneRenderedAheadForAWindowYetToBeShownIsNotRenderedInItsFrameAndLooksTheSame) {
+    // The lobby's offer banner, whose rays take the longest of its first frame.
+    const Vec2 size{690, 200};
+    const std::array<Vec2, 4> places{Vec2{0, 0}, Vec2{-220, 0}, Vec2{-300, 80}, Vec2{250, -90}};
+    const auto show = [&](const Image& picture) {
+        picture.SetActive(true);
+        window.Step();
+        window.Draw();
+        std::vector<Color> seen;
+        for (const Vec2 place : places)
+            seen.push_back(window.PixelAt(place));
+        picture.SetActive(false);
+        window.Step();
+        window.Draw();
+        return seen;
+    };
+    const Image drawnInItsFrame = Place(size, {});
+    drawnInItsFrame.SetSource("banner-offer");
+    const auto expected = show(drawnInItsFrame);
+
+    const Image lobby = Place(size, {});
+    lobby.SetSource("banner-offer");
+    lobby.SetActive(false);
+    const int rendered = Scene::drawingRenderings();
+    lobby.RenderDrawingsAhead();
+    EventLoop::WaitForOutsideWork();
+    window.Step();
+    EXPECT_EQ(show(lobby), expected);
+    EXPECT_EQ(Scene::drawingRenderings(), rendered) << "rendered in the frame that first shows it";
+
+    lobby.SetActive(true);
+    window.Step();
+    window.Draw();
+    EXPECT_EQ(Scene::drawingRenderings(), rendered + 1) << "a rendering made ahead is given once";
+}
+
 TEST_F(Drawings, AsASpriteOneIsDrawnElsewhereWhileShownAndLooksTheSame) {
     const Sprite drawing = Sprite::BuiltIn("mood-happy");
     ASSERT_TRUE(drawing.isEncoded()) << "drawn before anybody shows it";

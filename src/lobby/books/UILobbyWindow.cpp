@@ -78,7 +78,13 @@ void LobbyWindowMediator::InitializeBanners() {
     const auto lobbyBanner = Component::Attach<LobbyBanner>(window->node.Find("lobbyBanner"));
     lobbyBanner->SetRequired(!crossPromoBanner->Configure(facade, GlimmerfenCrossPromoBanner::Place::Lobby));
     lobbyBanner->UpdatePrice();
-    Observe(Trelk_ServicesInitialized, [lobbyBanner] { lobbyBanner->UpdatePrice(); });
+    Observe(Trelk_ServicesInitialized, [this, lobbyBanner] {
+        lobbyBanner->UpdatePrice();
+        // The banner shows once its price is known, which is mostly while the start-up still waits for the library:
+        // its drawing, the longest of the lobby's first frame, is rendered meanwhile.
+        if (lobbyBanner->node.active() && !window->node.activeInHierarchy())
+            lobbyBanner->node.RenderDrawingsAhead();
+    });
 }
 
 void LobbyWindowMediator::Open(const std::any&) {

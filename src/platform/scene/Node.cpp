@@ -8,6 +8,7 @@
 #include "platform/scene/StillBackdrop.h"
 #include "platform/scene/StillLayers.h"
 #include "platform/scene/Templates.h"
+#include "platform/scene/items/Picture.h"
 
 namespace moonvale {
 namespace {
@@ -46,6 +47,14 @@ QList<QQuickItem*> GameChildren(const QQuickItem& item) {
 
 Vec2 LayoutPosition(const QQuickItem& item) {
     return FromItemPoint(*item.parentItem(), item.position() + QPointF(item.width(), item.height()) / 2);
+}
+
+void RenderDrawingsAheadWithin(QQuickItem& item) {
+    if (const auto* picture = qobject_cast<Picture*>(&item))
+        picture->RenderAhead();
+    for (auto* child : item.childItems())
+        if (NodeState::Of(*child).isActive)
+            RenderDrawingsAheadWithin(*child);
 }
 
 }  // namespace
@@ -141,6 +150,8 @@ void Node::SetActive(bool active) const {
     state().isActive = active;
     item().setVisible(active);
 }
+
+void Node::RenderDrawingsAhead() const { RenderDrawingsAheadWithin(item()); }
 
 float Node::alpha() const { return static_cast<float>(item().opacity()); }
 void Node::SetAlpha(float alpha) const { item().setOpacity(alpha); }

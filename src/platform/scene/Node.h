@@ -73,6 +73,9 @@ public:
     /// Active, and so is every ancestor.
     bool activeInHierarchy() const;
     void SetActive(bool active) const;
+    /// For a window built long before it is first shown: its large drawings, in the active nodes within, are rendered
+    /// by a worker meanwhile, at the sizes that they will be shown at.
+    void RenderDrawingsAhead() const;
 
     /// Applies to the children too.
     float alpha() const;

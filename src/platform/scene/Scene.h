@@ -56,6 +56,8 @@ public:
     static int nodeCount();
     /// The bytes of built-in drawings that stay rendered for the next item that shows one at the same size.
     static std::size_t keptDrawingBytes();
+    /// How many times a built-in drawing has been rendered rather than found.
+    static int drawingRenderings();
     /// Whether a built-in drawing stays in memory once it has been read.
     static bool keepsDrawing(std::string_view name);
 

@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "platform/Log.h"
+#include "platform/async/FrameLoop.h"
 #include "platform/scene/NodeState.h"
 #include "platform/scene/Widgets.h"
 #include "platform/scene/items/Particles.h"
@@ -67,9 +68,28 @@ struct Library {
     std::map<QString, std::shared_ptr<QSvgRenderer>> drawings;
     std::map<QString, QSizeF> drawingSizes;
     QCache<QString, QImage> rendered{8 << 20};
+    /// The pixels of each large rendering that some item still shows, such as the night sky behind two windows while
+    /// one gives way to the other. They go with the last picture made of them.
+    std::map<QString, std::weak_ptr<const QImage>> shown;
+    /// Large renderings drawn by a worker for a window that is yet to be shown, until a picture asks for them.
+    std::map<QString, Task<QImage>> ahead;
+    int renderings = 0;
 };
 
 Library* loaded = nullptr;
+
+QString RenderingKey(const QString& name, QSize pixels) {
+    return QString("%1 %2x%3").arg(name).arg(pixels.width()).arg(pixels.height());
+}
+
+/// A picture of `pixels` that keeps them alive for as long as it or a copy of it lives. Changing it copies them first.
+QImage SharedPicture(std::shared_ptr<const QImage> pixels) {
+    const QImage& image = *pixels;
+    return QImage(
+        image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format(),
+        [](void* holder) { delete static_cast<std::shared_ptr<const QImage>*>(holder); },
+        new std::shared_ptr<const QImage>(std::move(pixels)));
+}
 
 Library& Loaded() { return *(loaded ? loaded : loaded = new Library); }
 
@@ -203,17 +223,58 @@ QImage Templates::Render(QSvgRenderer& drawing, QSize pixels) {
     return image;
 }
 
+void Templates::RenderAhead(const QString& name, QSize pixels) {
+    auto& library = Loaded();
+    const auto key = RenderingKey(name, pixels);
+    const auto held = library.shown.find(key);
+    if (pixels.isEmpty() || library.rendered.contains(key) || library.ahead.contains(key) ||
+        (held != library.shown.end() && !held->second.expired()))
+        return;
+    auto text = std::make_shared<const QByteArray>(DrawingText(name));
+    if (text->isEmpty() || text->contains("<image") ||
+        qsizetype(pixels.width()) * pixels.height() * 4 <= LargestKeptRendering)
+        return;
+    // Nothing waits for it: it is taken when the picture is first drawn.
+    library.ahead.emplace(key, RunInBackground(
+                                   [text, pixels] {
+                                       QSvgRenderer renderer(*text);
+                                       return Render(renderer, pixels);
+                                   },
+                                   JobEnd::AwaitsTick));
+}
+
 QImage Templates::RenderDrawing(const QString& name, QSize pixels) {
     auto& rendered = Loaded().rendered;
-    const auto key = QString("%1 %2x%3").arg(name).arg(pixels.width()).arg(pixels.height());
+    const auto key = RenderingKey(name, pixels);
     if (const auto* cached = rendered.object(key))
         return *cached;
-    QImage image = Render(*Drawing(name), pixels);
+    auto& shown = Loaded().shown;
+    if (const auto held = shown.find(key); held != shown.end()) {
+        if (auto shared = held->second.lock())
+            return SharedPicture(std::move(shared));
+        shown.erase(held);
+    }
+    // One that is still being drawn ahead is drawn here rather than waited for; one drawn at another size is let go.
+    auto& renderingsAhead = Loaded().ahead;
+    const auto ahead = renderingsAhead.extract(key);
+    std::erase_if(renderingsAhead, [&](const auto& rendering) { return rendering.first.startsWith(name + ' '); });
+    const bool isDrawnAhead = ahead && ahead.mapped().done() && !ahead.mapped().Result().isNull();
+    QImage image = isDrawnAhead ? ahead.mapped().Result() : Render(*Drawing(name), pixels);
+    if (!isDrawnAhead)
+        ++Loaded().renderings;
     // Icons recur in many places at one size. A large drawing, such as a backdrop, is mostly one item's, whose texture
     // already holds it, and which draws it anew only when it is shown again.
-    if (image.sizeInBytes() <= LargestKeptRendering)
+    if (image.sizeInBytes() <= LargestKeptRendering) {
         rendered.insert(key, new QImage(image), image.sizeInBytes());
-    return image;
+        return image;
+    }
+    if (image.isNull())
+        return image;
+    auto shared = std::make_shared<const QImage>(std::move(image));
+    shown[key] = shared;
+    return SharedPicture(std::move(shared));
 }
+
+int Templates::Renderings() { return Loaded().renderings; }
 
 }  // namespace moonvale

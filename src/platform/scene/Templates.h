@@ -31,8 +31,15 @@ public:
     static QSizeF DrawingSize(const QString& name);
     /// The drawing's file; empty for an unknown name.
     static QByteArray DrawingText(const QString& name);
-    /// Renderings of small drawings are kept for the next caller that wants the same size; larger ones are not.
+    /// Renderings of small drawings are kept for the next caller that wants the same size; larger ones only while a
+    /// picture made of them lives.
     static QImage RenderDrawing(const QString& name, QSize pixels);
+    /// Has a worker render a large drawing at `pixels` for a picture that is yet to be shown, which `RenderDrawing`
+    /// then gives at once, as drawn on the main thread, and lets go of. Small drawings are quick to render where they
+    /// are shown.
+    static void RenderAhead(const QString& name, QSize pixels);
+    /// How many renderings `RenderDrawing` has drawn on the main thread rather than found.
+    static int Renderings();
     /// A drawing drawn over a transparent picture of `pixels`; null when that cannot be had. Safe on any thread for a
     /// renderer of the caller's own.
     static QImage Render(QSvgRenderer& drawing, QSize pixels);

@@ -125,6 +125,11 @@ Task<Sprite> Picture::PaintedAhead(QPointer<Picture> picture, Sprite sprite, Loo
     co_return decoded;
 }
 
+void Picture::RenderAhead() const {
+    if (!source_.isEmpty() && !sprite_)
+        Templates::RenderAhead(source_, DrawnPixels(naturalSize_));
+}
+
 bool Picture::isReady() {
     if (!sprite_.isEncoded())
         return true;

@@ -43,6 +43,9 @@ public:
     Task<Sprite> DecodeAsDrawn(const Sprite& sprite);
     /// How many pictures have been painted on the main thread so far, cut to their shape, faded or tinted.
     static int paintedOnMainThread();
+    /// Has a large built-in drawing rendered by a worker at the size that this picture will draw it at, for a window
+    /// that is yet to be shown (`Templates::RenderAhead`).
+    void RenderAhead() const;
 
 Q_SIGNALS:
     void sourceChanged();
