@@ -145,9 +145,11 @@ void StartBareAnimation(std::string_view name) {
         const auto tutorial = Node::Instantiate("UITutorial", Scene::interface());
         tutorial.Find<Node>("layerAdvisor").SetActive(false);
         const auto cutout = tutorial.Find<Node>("cutoutRoot");
-        cutout.SetSize(pulses ? Vec2{330, 200} : Vec2{260, 390});
-        cutout.SetWorldPosition({-180, 120});
-        cutout.Set("radius", pulses ? 100 : 24);
+        // The pulse's hole is the play button's, 1.1 by 2.2 times its 546 by 64, and round at its ends as a pill.
+        const Vec2 hole = pulses ? Vec2{546 * 1.1f, 64 * 2.2f} : Vec2{260, 390};
+        cutout.SetSize(hole);
+        cutout.SetWorldPosition(pulses ? Vec2{0, -555} : Vec2{-180, 120});
+        cutout.Set("radius", pulses ? hole.length() : 24);
         const auto hint = tutorial.Find<Node>("hint");
         hint.Find<Node>("header").Set("text", std::string("Tap the cover"));
         hint.Find<Node>("description").Set("text", std::string("Your first story begins here."));
