@@ -148,6 +148,8 @@ QQuickItem& Templates::Create(std::string_view resource, QQuickItem& parent) {
     // A synchronous component takes over what its preloading has compiled so far, and compiles the rest at once.
     if (!component || component->isLoading())
         component = std::make_unique<QQmlComponent>(&engine, TemplateAddress(name));
+    // Its bindings and keys set a label's text, format and size one by one: it is laid out once, when all are set.
+    const TextItem::LayOutBatch layOuts;
     auto* item =
         component->isReady() ? qobject_cast<QQuickItem*>(component->beginCreate(engine.rootContext())) : nullptr;
     if (!item)
