@@ -56,10 +56,11 @@ TextItem::LayOutBatch::LayOutBatch() { ++batches; }
 TextItem::LayOutBatch::~LayOutBatch() {
     if (--batches > 0)
         return;
-    // Laid out in the order they asked, as they would have been; none is held back meanwhile.
+    // Laid out in the order they asked, as they would have been; none is held back meanwhile. A failure is reported as
+    // one in the frame would be, and the others are still laid out.
     for (const auto& label : std::exchange(Pending(), {}))
         if (label && std::exchange(label->isLayOutPending_, false))
-            label->LayOut();
+            RunGuarded([&] { label->LayOut(); });
 }
 
 int TextItem::layOuts() { return layOutCount; }
