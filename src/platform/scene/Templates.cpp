@@ -109,7 +109,8 @@ QSizeF DeclaredSize(const QByteArray& text) {
     QXmlStreamReader reader(text);
     while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
     }
-    const auto box = reader.attributes().value("viewBox").split(QRegularExpression("[\\s,]+"), Qt::SkipEmptyParts);
+    static const QRegularExpression separators("[\\s,]+");
+    const auto box = reader.attributes().value("viewBox").split(separators, Qt::SkipEmptyParts);
     return box.size() == 4 ? QSizeF(box[2].toDouble(), box[3].toDouble()) : QSizeF();
 }
 
