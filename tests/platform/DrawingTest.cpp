@@ -129,7 +129,8 @@ TEST_F(Drawings, AsASpriteOneIsDrawnElsewhereWhileShownAndLooksTheSame) {
 TEST_F(Drawings, OneIsReadOnlyToBeRenderedAndLetGoAfter) {
     const Color blank = Blank();
     const int read = Scene::drawingsRead();
-    // The windows built at start-up set hundreds of pictures, most of them hidden: a drawing's size is its first line.
+    // The windows built at start-up set hundreds of pictures, most of them hidden: the size is the drawing's first
+    // element's.
     const Image hidden = Place({96, 96}, {});
     hidden.SetActive(false);
     hidden.SetSource("diamond");
@@ -150,7 +151,7 @@ TEST_F(Drawings, OneIsReadOnlyToBeRenderedAndLetGoAfter) {
     EXPECT_EQ(Show("advisor"), middle);
 }
 
-TEST_F(Drawings, EachIsTheSizeItsFirstLineGives) {
+TEST_F(Drawings, EachIsTheSizeItsFirstElementGives) {
     for (QDirIterator drawings(":/templates", {"*.svg"}); drawings.hasNext();) {
         const QString name = QFileInfo(drawings.next()).completeBaseName();
         const QSvgRenderer whole(Templates::DrawingText(name));
