@@ -5,6 +5,7 @@
 #include "app/MainController.h"
 #include "app/StorageProblem.h"
 #include "frame/persistence/FileTransaction.h"
+#include "lobby/startup/StartupWindows.h"
 #include "platform/Log.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/scene/Scene.h"
@@ -40,6 +41,7 @@ Application::Application(const LaunchOptions& options) {
             return;
         }
     }
+    PreloadFirstFrame();
     RemoteLog::Start();
     crashReports_ = CrashReporter::ReportUncaught();
     FileTransaction::FinishInterrupted();

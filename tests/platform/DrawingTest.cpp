@@ -109,6 +109,33 @@ TEST_F(Drawings, OneRenderedAheadForAWindowYetToBeShownIsNotRenderedInItsFrameAn
     EXPECT_EQ(Scene::drawingRenderings(), rendered + 1) << "a rendering made ahead is given once";
 }
 
+TEST_F(Drawings, OneThatAWorkerRendersAheadIsTakenByAFrameThatDrawsBeforeTheLoopHasHeardOfIt) {
+    // The splash's sky, rendered by a worker while the first frame registers the game's parts, and drawn by that frame.
+    const Image sky = Place({750, 1334}, {});
+    sky.SetActive(false);
+    sky.SetSource("night-sky");
+    const int rendered = Scene::drawingRenderings();
+    sky.RenderDrawingsAhead();
+    EventLoop::WaitForOutsideWork();
+    sky.SetActive(true);
+    window.Draw();
+    EXPECT_EQ(Scene::drawingRenderings(), rendered) << "rendered once, by the worker";
+    const std::array<Vec2, 3> places{Vec2{0, 0}, Vec2{-300, 500}, Vec2{200, -600}};
+    std::vector<Color> seen;
+    for (const Vec2 place : places)
+        seen.push_back(window.PixelAt(place));
+
+    sky.SetActive(false);
+    window.Step();
+    window.Draw();
+    sky.SetActive(true);
+    window.Step();
+    window.Draw();
+    ASSERT_EQ(Scene::drawingRenderings(), rendered + 1) << "rendered in its frame";
+    for (std::size_t i = 0; i < places.size(); ++i)
+        EXPECT_EQ(window.PixelAt(places[i]), seen[i]) << i;
+}
+
 TEST_F(Drawings, AsASpriteOneIsDrawnElsewhereWhileShownAndLooksTheSame) {
     const Sprite drawing = Sprite::BuiltIn("mood-happy");
     ASSERT_TRUE(drawing.isEncoded()) << "drawn before anybody shows it";

@@ -1,4 +1,6 @@
 #include <QImage>
+#include <algorithm>
+#include <array>
 
 #include "lobby/localization/RTLTextExtension.h"
 #include "platform/scene/Scene.h"
@@ -111,6 +113,53 @@ TEST_F(TypedLine, ACharacterRedrawsOnlyTheTilesAroundItAndEveryStepHasThePixelsO
         EXPECT_GT(item.tileCount(), 10) << text;
         EXPECT_FALSE(item.isPictureHeld()) << "once the text is whole, only its tiles hold it";
         line.Destroy();
+        window.Step();
+    }
+}
+
+/// Windows that the start-up builds, with many labels among them, some bound to the sizes of others.
+class BuiltWindows : public WindowTest {
+protected:
+    static std::vector<TextItem*> LabelsIn(QQuickItem& item) {
+        std::vector<TextItem*> labels;
+        if (auto* label = qobject_cast<TextItem*>(&item))
+            labels.push_back(label);
+        for (auto* child : item.childItems())
+            std::ranges::copy(LabelsIn(*child), std::back_inserter(labels));
+        return labels;
+    }
+
+    /// What a label's layout decides: its sizes, the last line's place, and whether it is cut off.
+    static std::vector<std::array<qreal, 8>> Layouts(const std::vector<TextItem*>& labels) {
+        std::vector<std::array<qreal, 8>> layouts;
+        for (const auto* label : labels) {
+            const QRectF last = label->lastLine();
+            layouts.push_back({label->implicitWidth(), label->implicitHeight(), label->width(), label->height(),
+                               last.x(), last.y(), last.width(), qreal(label->overflows())});
+        }
+        return layouts;
+    }
+};
+
+TEST_F(BuiltWindows, LayOutEachLabelOnceAsTheyAreMadeAndAsIfLaidOutAfresh) {
+    for (const auto* resource : {"UIShop", "UIInstantPurchaseOffer", "UISettings", "UIBookPreviewWindow"}) {
+        const int before = TextItem::layOuts();
+        const Node built = Node::Instantiate(resource, Scene::interface());
+        const auto labels = LabelsIn(built.item());
+        ASSERT_GT(labels.size(), 10U) << resource;
+        EXPECT_LE(TextItem::layOuts() - before, std::ssize(labels)) << resource;
+
+        Play("wait 1");
+        const auto layouts = Layouts(labels);
+        // Each label laid out again, with everything that it sets in motion.
+        for (auto* label : labels) {
+            const int size = label->property("fontSize").toInt();
+            label->setProperty("fontSize", size + 1);
+            label->setProperty("fontSize", size);
+        }
+        window.Step();
+        EXPECT_EQ(Layouts(labels), layouts) << resource;
+        built.Destroy();
         window.Step();
     }
 }

@@ -13,6 +13,8 @@ void LogoAnimator::RestartAnimation() const {
 
 SplashLoadingWindowMediator::SplashLoadingWindowMediator(Facade& facade, std::shared_ptr<ViewType> view)
     : CommonLoadingWindowMediator(facade, Name, std::move(view)) {
+    // It is the first frame's picture: its large drawings are rendered by workers while the game registers its parts.
+    window->node.RenderDrawingsAhead();
     for (const auto topic : {ShowInitialSplashEvent, ShowSplashEvent})
         Observe(topic, [this] {
             window->PutOnTop();

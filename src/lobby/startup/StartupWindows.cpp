@@ -17,6 +17,7 @@
 #include "lobby/menus/SidebarIcons.h"
 #include "lobby/menus/TopMenuPanel.h"
 #include "lobby/startup/CurrentSplashLoadingProgressProxy.h"
+#include "lobby/startup/SplashLoadingWindow.h"
 #include "lobby/startup/UpdateWindows.h"
 #include "meta/achievements/AchievementPopup.h"
 #include "meta/achievements/AchievementRewardWindow.h"
@@ -88,6 +89,12 @@ void CreateLobbyWindows(Facade& facade) {
     LobbyMetaWindows::Create(facade);
     if (GetGlimmerfenPromoProxy(facade)->NeedToShowWindow())
         LoadAndRegisterWindowIfNotPresent<UIGlimmerfenPromoWindowMediator>(facade);
+}
+
+void PreloadFirstFrame() {
+    static constexpr std::array First{std::string_view("UIRoot"), std::string_view("SceneBackdrop"),
+                                      SplashLoadingWindowMediator::Resource};
+    Node::Preload(First);
 }
 
 void PreloadStartupWindows() {

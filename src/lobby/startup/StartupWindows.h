@@ -14,5 +14,7 @@ void CreateLobbyWindows(Facade& facade);
 
 /// Has the templates of all of them compiled off the main thread while the start-up waits for its answers.
 void PreloadStartupWindows();
+/// Has those of the first frame, the canvas and the splash, compiled off the main thread while the services start.
+void PreloadFirstFrame();
 
 }  // namespace moonvale

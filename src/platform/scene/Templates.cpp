@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+#include <condition_variable>
 #include <mutex>
 
 #include "platform/Log.h"
@@ -52,6 +53,52 @@ void RegisterTypes() {
     qmlRegisterSingletonType(QUrl("qrc:/templates/Theme.qml"), "Moonvale", 1, 0, "Theme");
 }
 
+/// A large drawing that a worker renders for a picture yet to be shown. A picture that asks for it before the worker
+/// has begun renders it itself; one that asks while the worker renders waits for it, which is sooner than rendering it
+/// anew, as the splash's first frame does.
+class RenderingAhead {
+public:
+    /// On the worker: renders `drawing` unless the picture has given up waiting for it.
+    void Render(const QByteArray& drawing, QSize pixels) {
+        {
+            const std::scoped_lock lock(mutex_);
+            if (stage_ != Stage::Waiting)
+                return;
+            stage_ = Stage::Rendering;
+        }
+        QSvgRenderer renderer(drawing);
+        QImage image = Templates::Render(renderer, pixels);
+        const std::scoped_lock lock(mutex_);
+        image_ = std::move(image);
+        stage_ = Stage::Rendered;
+        rendered_.notify_all();
+    }
+
+    /// The rendering, once the worker has finished it; null when the worker has not begun, which it then never does.
+    QImage Take() {
+        std::unique_lock lock(mutex_);
+        if (stage_ == Stage::Waiting)
+            stage_ = Stage::GivenUp;
+        rendered_.wait(lock, [this] { return stage_ != Stage::Rendering; });
+        return std::exchange(image_, {});
+    }
+
+    /// Nobody wants it: a worker that has not begun never does.
+    void GiveUp() {
+        const std::scoped_lock lock(mutex_);
+        if (stage_ == Stage::Waiting)
+            stage_ = Stage::GivenUp;
+    }
+
+private:
+    enum class Stage { Waiting, Rendering, Rendered, GivenUp };
+
+    std::mutex mutex_;
+    std::condition_variable rendered_;
+    Stage stage_ = Stage::Waiting;
+    QImage image_;
+};
+
 struct Library {
     Library() {
         static std::once_flag registering;
@@ -72,7 +119,7 @@ struct Library {
     /// one gives way to the other. They go with the last picture made of them.
     std::map<QString, std::weak_ptr<const QImage>> shown;
     /// Large renderings drawn by a worker for a window that is yet to be shown, until a picture asks for them.
-    std::map<QString, Task<QImage>> ahead;
+    std::map<QString, std::shared_ptr<RenderingAhead>> ahead;
     int renderings = 0;
 };
 
@@ -144,6 +191,8 @@ QQuickItem& Templates::Create(std::string_view resource, QQuickItem& parent) {
     // A synchronous component takes over what its preloading has compiled so far, and compiles the rest at once.
     if (!component || component->isLoading())
         component = std::make_unique<QQmlComponent>(&engine, TemplateAddress(name));
+    // Its bindings and keys set a label's text, format and size one by one: it is laid out once, when all are set.
+    const TextItem::LayOutBatch layOuts;
     auto* item =
         component->isReady() ? qobject_cast<QQuickItem*>(component->beginCreate(engine.rootContext())) : nullptr;
     if (!item)
@@ -227,13 +276,10 @@ void Templates::RenderAhead(const QString& name, QSize pixels) {
     if (text->isEmpty() || text->contains("<image") ||
         qsizetype(pixels.width()) * pixels.height() * 4 <= LargestKeptRendering)
         return;
-    // Nothing waits for it: it is taken when the picture is first drawn.
-    library.ahead.emplace(key, RunInBackground(
-                                   [text, pixels] {
-                                       QSvgRenderer renderer(*text);
-                                       return Render(renderer, pixels);
-                                   },
-                                   JobEnd::AwaitsTick));
+    // Nothing on the frame loop waits for it: it is taken when the picture is first drawn.
+    const auto rendering = std::make_shared<RenderingAhead>();
+    library.ahead.emplace(key, rendering);
+    RunInBackground([text, pixels, rendering] { rendering->Render(*text, pixels); }, JobEnd::AwaitsTick);
 }
 
 QImage Templates::RenderDrawing(const QString& name, QSize pixels) {
@@ -247,12 +293,19 @@ QImage Templates::RenderDrawing(const QString& name, QSize pixels) {
             return SharedPicture(std::move(shared));
         shown.erase(held);
     }
-    // One that is still being drawn ahead is drawn here rather than waited for; one drawn at another size is let go.
+    // One drawn ahead at another size is let go.
     auto& renderingsAhead = Loaded().ahead;
     const auto ahead = renderingsAhead.extract(key);
-    std::erase_if(renderingsAhead, [&](const auto& rendering) { return rendering.first.startsWith(name + ' '); });
-    const bool isDrawnAhead = ahead && ahead.mapped().done() && !ahead.mapped().Result().isNull();
-    QImage image = isDrawnAhead ? ahead.mapped().Result() : Render(*Drawing(name), pixels);
+    std::erase_if(renderingsAhead, [&](const auto& rendering) {
+        if (!rendering.first.startsWith(name + ' '))
+            return false;
+        rendering.second->GiveUp();
+        return true;
+    });
+    QImage image = ahead ? ahead.mapped()->Take() : QImage();
+    const bool isDrawnAhead = !image.isNull();
+    if (!isDrawnAhead)
+        image = Render(*Drawing(name), pixels);
     if (!isDrawnAhead)
         ++Loaded().renderings;
     // Icons recur in many places at one size. A large drawing, such as a backdrop, is mostly one item's, whose texture

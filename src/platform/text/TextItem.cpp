@@ -1,6 +1,7 @@
 #include "platform/text/TextItem.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGNode>
@@ -39,7 +40,30 @@ bool ShowsSame(const QImage& picture, const QRect& rect, const QImage& tile) {
     return true;
 }
 
+int batches = 0;
+int layOutCount = 0;
+
+/// The labels that a batch holds back, until its end.
+std::vector<QPointer<TextItem>>& Pending() {
+    static auto* pending = new std::vector<QPointer<TextItem>>;
+    return *pending;
+}
+
 }  // namespace
+
+TextItem::LayOutBatch::LayOutBatch() { ++batches; }
+
+TextItem::LayOutBatch::~LayOutBatch() {
+    if (--batches > 0)
+        return;
+    // Laid out in the order they asked, as they would have been; none is held back meanwhile. A failure is reported as
+    // one in the frame would be, and the others are still laid out.
+    for (const auto& label : std::exchange(Pending(), {}))
+        if (label && std::exchange(label->isLayOutPending_, false))
+            RunGuarded([&] { label->LayOut(); });
+}
+
+int TextItem::layOuts() { return layOutCount; }
 
 TextItem::TextItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
@@ -153,6 +177,12 @@ std::unique_ptr<TextBlock> TextItem::MakeFittedBlock(std::optional<double> heigh
 void TextItem::LayOut() {
     if (!isComponentComplete() || isLayingOut_)
         return;
+    if (batches > 0) {
+        if (!std::exchange(isLayOutPending_, true))
+            Pending().emplace_back(this);
+        return;
+    }
+    ++layOutCount;
     // Setting an implicit size may resize the item, so each step reads the geometry afresh.
     const QScopedValueRollback guard(isLayingOut_, true);
     if (rightToLeft_ && arabicFont_.isEmpty() && !std::exchange(hasReportedMissingFont_, true))

@@ -84,6 +84,19 @@ public:
     int tilesReplaced() const { return tilesReplaced_; }
     int tileCount() const;
 
+    /// While one lives, a label asked to lay itself out does so once, as the last of them ends, with the text, format
+    /// and geometry that it has by then. A template that is being made sets a label's text, format and size one after
+    /// another, each of which would lay it out anew. Only for code that reads no label's size while it lives.
+    class LayOutBatch {
+    public:
+        LayOutBatch();
+        ~LayOutBatch();
+        LayOutBatch(const LayOutBatch&) = delete;
+        LayOutBatch& operator=(const LayOutBatch&) = delete;
+    };
+    /// How many times labels have been laid out since the program started.
+    static int layOuts();
+
 Q_SIGNALS:
     void textChanged();
     void keyChanged();
@@ -145,6 +158,7 @@ private:
     TextArranger arranger_;
     std::unique_ptr<TextBlock> block_;
     bool isLayingOut_ = false;
+    bool isLayOutPending_ = false;
     bool hasReportedMissingFont_ = false;
     std::optional<int> revealed_;
     bool revealsFromRight_ = false;
