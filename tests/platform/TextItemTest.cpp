@@ -1,6 +1,8 @@
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <iterator>
 
 #include "lobby/localization/RTLTextExtension.h"
 #include "platform/scene/Scene.h"
@@ -140,6 +142,39 @@ protected:
         return layouts;
     }
 };
+
+TEST_F(BuiltWindows, LabelsOfAHiddenWindowDoNoWorkInAFrameAndAreDrawnAsBeforeWhenShown) {
+    const Node built = Node::Instantiate("UISettings", Scene::interface());
+    const auto labels = LabelsIn(built.item());
+    const auto picture = [&] {
+        const auto file = std::filesystem::path(testing::TempDir()) / "labels.png";
+        window.SavePicture(file);
+        return QImage(QString::fromStdString(file.string()));
+    };
+    const auto prepared = [&] {
+        std::vector<int> counts;
+        std::ranges::transform(labels, std::back_inserter(counts), &TextItem::preparedFrames);
+        return counts;
+    };
+    Play("wait 1");
+    const QImage shown = picture();
+
+    built.SetActive(false);
+    window.Step();
+    const auto whileHidden = prepared();
+    Play("wait 0.5");
+    EXPECT_EQ(prepared(), whileHidden);
+
+    built.SetActive(true);
+    window.Step();
+    const auto counts = prepared();
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (labels[i]->isVisible())
+            EXPECT_GT(counts[i], whileHidden[i]) << i;
+    Play("wait 1");
+    EXPECT_EQ(picture(), shown);
+    built.Destroy();
+}
 
 TEST_F(BuiltWindows, LayOutEachLabelOnceAsTheyAreMadeAndAsIfLaidOutAfresh) {
     for (const auto* resource : {"UIShop", "UIInstantPurchaseOffer", "UISettings", "UIBookPreviewWindow"}) {

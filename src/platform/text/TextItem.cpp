@@ -130,6 +130,9 @@ void TextItem::itemChange(ItemChange change, const ItemChangeData& data) {
     // hidden most of the time. It is drawn again when it is shown.
     if (change == ItemVisibleHasChanged && !data.boolValue)
         update();
+    // Most texts are hidden most of the time: only those shown are fitted to the screen each frame.
+    if (change == ItemVisibleHasChanged)
+        WatchFrames(window());
 }
 
 TextFormat TextItem::Format() const {
@@ -212,11 +215,12 @@ void TextItem::Repaint() {
 
 void TextItem::WatchFrames(QQuickWindow* window) {
     disconnect(frames_);
-    if (window)
+    if (window && isVisible())
         frames_ = connect(window, &QQuickWindow::afterAnimating, this, &TextItem::PrepareFrame);
 }
 
 void TextItem::PrepareFrame() {
+    ++preparedFrames_;
     if (!block_ || !isVisible())
         return;
     const double ratio = window()->effectiveDevicePixelRatio();

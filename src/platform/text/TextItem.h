@@ -82,6 +82,8 @@ public:
     /// In software, a text that types out is shown in tiles, and a change replaces only those whose pixels it changed:
     /// how many the last change replaced, and how many show now.
     int tilesReplaced() const { return tilesReplaced_; }
+    /// The frames in which it has been asked to fit itself to the screen.
+    int preparedFrames() const { return preparedFrames_; }
     int tileCount() const;
 
     /// While one lives, a label asked to lay itself out does so once, as the last of them ends, with the text, format
@@ -159,6 +161,7 @@ private:
     std::unique_ptr<TextBlock> block_;
     bool isLayingOut_ = false;
     bool isLayOutPending_ = false;
+    int preparedFrames_ = 0;
     bool hasReportedMissingFont_ = false;
     std::optional<int> revealed_;
     bool revealsFromRight_ = false;
