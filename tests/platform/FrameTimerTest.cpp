@@ -89,5 +89,31 @@ TEST_F(RealTimeFrames, WorkPostedFromAnotherThreadRunsBeforeTheNextTick) {
     EXPECT_EQ(TicksUntil(ran.task(), 2), 0);
 }
 
+/// Waits in real time, begun in a frame as a routine's next step would be.
+Task<int> WaitsInTurn(double seconds, int rounds) {
+    co_await NextFrame();
+    for (int round = 0; round < rounds; ++round)
+        co_await DelayRealtime(seconds);
+    co_return static_cast<int>(FrameLoop::frameCount());
+}
+
+TEST_F(RealTimeFrames, AWaitOfRealTimeEndsAsItsTimeIsUpAndNotAtTheNextTick) {
+    const FrameTimer frames(FramesPerSecond);
+    FrameLoop::Post([] {});
+    const auto waits = WaitsInTurn(0.05, 3);
+    EXPECT_EQ(TicksUntil(waits, 2), 0);
+    ASSERT_TRUE(waits.done());
+    // A frame for the post, and one as each wait ends.
+    EXPECT_EQ(waits.Result(), 4);
+}
+
+TEST_F(RealTimeFrames, AWaitOfRealTimeBeyondTheNextTickEndsBetweenTheTicksAfter) {
+    const FrameTimer frames(FramesPerSecond);
+    FrameLoop::Post([] {});
+    const auto wait = WaitsInTurn(0.6, 1);
+    EXPECT_EQ(TicksUntil(wait, 3), 1);
+    ASSERT_TRUE(wait.done());
+}
+
 }  // namespace
 }  // namespace moonvale::test
