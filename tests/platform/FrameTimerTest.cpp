@@ -115,5 +115,18 @@ TEST_F(RealTimeFrames, AWaitOfRealTimeBeyondTheNextTickEndsBetweenTheTicksAfter)
     ASSERT_TRUE(wait.done());
 }
 
+TEST_F(RealTimeFrames, AWaitOfRealTimeThatNobodyAwaitsAnyMoreRunsNoFrameOfItsOwn) {
+    const FrameTimer frames(FramesPerSecond);
+    const CompletionSource<> posted;
+    FrameLoop::Post([posted] {
+        // Let go of at once, as a poll's interval is once what it polled for has come.
+        static_cast<void>(DelayRealtime(0.05));
+        posted.TrySetResult();
+    });
+    TicksUntil(posted.task(), 1);
+    const auto next = NextFrame();
+    EXPECT_EQ(TicksUntil(next, 2), 1);
+}
+
 }  // namespace
 }  // namespace moonvale::test

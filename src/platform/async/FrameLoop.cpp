@@ -24,6 +24,8 @@ struct Wait {
     std::function<void()> finish;
     /// The loop's real time at which a wait of real time ends.
     std::optional<double> realTimeEnd;
+    /// Its task, which the wait's own `finish` holds besides whoever awaits it.
+    std::weak_ptr<void> task;
 };
 
 struct Loop {
@@ -83,10 +85,11 @@ void RunDueWaits(std::vector<Wait> waits) {
 
 Task<> WaitFor(std::function<bool()> due, CancellationToken token = {}, std::optional<double> realTimeEnd = {}) {
     const CompletionSource<> source;
+    auto task = source.task();
     loop.waits.push_back({[due = std::move(due), token] { return token.cancelled() || due(); },
                           [source, token] { token.cancelled() ? source.TrySetCanceled() : source.TrySetResult(); },
-                          realTimeEnd});
-    return source.task();
+                          realTimeEnd, task.state()});
+    return task;
 }
 
 }  // namespace
@@ -208,8 +211,9 @@ Task<> DelayRealtime(double seconds, CancellationToken token) {
 
 std::optional<double> UntilRealTimeWaitEnds() {
     std::optional<double> first;
+    // A poll's interval that nobody awaits any more, once what it polled for has come, ends at a tick as before.
     for (const auto& wait : loop.waits)
-        if (wait.realTimeEnd)
+        if (wait.realTimeEnd && wait.task.use_count() > 1)
             first = std::min(first.value_or(*wait.realTimeEnd), *wait.realTimeEnd);
     if (first)
         return std::max(*first - loop.realTime, 0.0);
