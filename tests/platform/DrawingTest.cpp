@@ -1,5 +1,10 @@
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QSvgRenderer>
+
 #include "platform/async/EventLoop.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Templates.h"
 #include "platform/scene/Widgets.h"
 #include "platform/scene/items/Shapes.h"
 #include "support/WindowTest.h"
@@ -148,15 +153,37 @@ TEST_F(Drawings, AsASpriteOneIsDrawnElsewhereWhileShownAndLooksTheSame) {
     EXPECT_TRUE(drawing.isEncoded()) << "the sprite itself holds no pixels";
 }
 
-TEST_F(Drawings, OneThatCarriesAPictureIsReadAgainRatherThanKept) {
+TEST_F(Drawings, OneIsReadOnlyToBeRenderedAndLetGoAfter) {
     const Color blank = Blank();
+    const int read = Scene::drawingsRead();
+    // The windows built at start-up set hundreds of pictures, most of them hidden: the size is the drawing's first
+    // element's.
+    const Image hidden = Place({96, 96}, {});
+    hidden.SetActive(false);
+    hidden.SetSource("diamond");
+    window.Step();
+    window.Draw();
+    EXPECT_EQ(Scene::drawingsRead(), read) << "not read for its size";
+
+    const Color icon = Show("diamond", {96, 96});
+    EXPECT_NE(icon, blank);
+    EXPECT_EQ(Scene::drawingsRead(), read + 1);
+    EXPECT_NE(Show("diamond", {200, 200}), blank);
+    EXPECT_EQ(Scene::drawingsRead(), read + 2) << "read again for another size: what was read is not kept";
+    EXPECT_EQ(Show("diamond", {96, 96}), icon) << "a small rendering is still kept";
+    EXPECT_EQ(Scene::drawingsRead(), read + 2);
+
     const Color middle = Show("advisor");
     EXPECT_NE(middle, blank) << "the picture it carries is drawn";
-    EXPECT_FALSE(Scene::keepsDrawing("advisor"));
     EXPECT_EQ(Show("advisor"), middle);
+}
 
-    EXPECT_NE(Show("diamond"), middle);
-    EXPECT_TRUE(Scene::keepsDrawing("diamond")) << "a drawing of shapes is read once";
+TEST_F(Drawings, EachIsTheSizeItsFirstElementGives) {
+    for (QDirIterator drawings(":/templates", {"*.svg"}); drawings.hasNext();) {
+        const QString name = QFileInfo(drawings.next()).completeBaseName();
+        const QSvgRenderer whole(Templates::DrawingText(name));
+        EXPECT_EQ(Templates::DrawingSize(name), whole.viewBoxF().size()) << name.toStdString();
+    }
 }
 
 TEST_F(Drawings, PlatesThatLookAlikeShareOneRasterAndADifferentOneIsDrawnAnew) {

@@ -7,16 +7,21 @@
 
 #include "platform/scene/HeadlessWindow.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/StillBackdrop.h"
 #include "platform/scene/items/Shapes.h"
 
 namespace moonvale::test {
 namespace {
 
 /// Lies beneath everything and sums the window's area that the frames draw anew over it: in software a frame draws
-/// only that, with every item there.
+/// only that, with every item there. The item itself is a dot in the corner, so that nothing that watches the items
+/// beneath a copy sees it.
 class RedrawnArea final : public QQuickItem {
 public:
-    explicit RedrawnArea(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
+    RedrawnArea(QQuickItem* parent, QSizeF drawn) : QQuickItem(parent), drawn_(drawn) {
+        setFlag(ItemHasContents);
+        setSize({1, 1});
+    }
 
     qint64 area = 0;
 
@@ -39,16 +44,17 @@ private:
     };
 
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override {
-        return node ? node : new Summing(area, boundingRect());
+        return node ? node : new Summing(area, QRectF(QPointF(), drawn_));
     }
+
+    QSizeF drawn_;
 };
 
 /// A shade over a colourful background, with a hole where the tutorial would show the play button.
 struct Shade {
     explicit Shade(HeadlessWindow& window) : window(window) {
         auto& interface = Scene::interface().item();
-        redrawn = new RedrawnArea(&interface);
-        redrawn->setSize(interface.size());
+        redrawn = new RedrawnArea(&interface, interface.size());
         auto& background = *new Plate(&interface);
         background.setSize(interface.size());
         background.setProperty("color", QColor(0xd0, 0x40, 0x20));
@@ -91,8 +97,10 @@ struct Shade {
 };
 
 /// The picture of a shade whose hole has stood where it is from the start.
-QImage Standing(HeadlessWindow& window, double scale, bool isShown = true) {
+QImage Standing(HeadlessWindow& window, double scale, bool isShown = true, QRectF box = {110, 870, 330, 200}) {
     Shade standing(window);
+    standing.hole->setPosition(box.topLeft());
+    standing.hole->setSize(box.size());
     standing.hole->setScale(scale);
     standing.hole->setVisible(isShown);
     standing.Frame();
@@ -142,6 +150,32 @@ TEST(MaskableImage, APulsingHoleRedrawsItsReachAloneWithTheSamePixels) {
         EXPECT_EQ(there.Picture(), moved);
     }
     EXPECT_EQ(Standing(window, 1, false), gone) << "a shade without its hole";
+}
+
+TEST(MaskableImage, WhatLiesBeneathAPulsingHoleIsCopiedWithTheSamePixels) {
+    HeadlessWindow window;
+    // A hole within the screen, and one as wide as the play button's, whose reach goes beyond the screen's sides.
+    for (const QRectF box : {QRectF(110, 870, 330, 200), QRectF(75, 1150, 600, 141)}) {
+        std::map<double, QImage> pulsed;
+        {
+            Shade shade(window);
+            shade.hole->setPosition(box.topLeft());
+            shade.hole->setSize(box.size());
+            shade.shade->setProperty("stillBeneath", true);
+            for (const double scale : {1.0, 1.04, 1.08, 1.12, 1.16, 1.2, 1.1, 1.0}) {
+                shade.hole->setScale(scale);
+                const qint64 redrawn = shade.Frame();
+                if (scale != 1.0 || !pulsed.empty())
+                    pulsed[scale] = shade.Picture();
+                if (pulsed.size() > 4)
+                    EXPECT_EQ(redrawn, 0) << "beneath the reach at " << scale << " of " << box.width();
+            }
+            EXPECT_EQ(StillBackdrop::shownCopies(), 1) << box.width();
+        }
+        EXPECT_EQ(StillBackdrop::shownCopies(), 0);
+        for (const auto& [scale, picture] : pulsed)
+            EXPECT_EQ(Standing(window, scale, true, box), picture) << "at " << scale << " of " << box.width();
+    }
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ void TutorialLayerHighlight::ShowLayer(const Node& target, const TutorialStepVO*
     const bool isCanvas = hints().cutoutType == HintCutoutType::Canvas;
     cutoutRoot_.Set("radius", isCanvas ? CanvasRadius : Hole().size.length());
     cutoutRoot_.SetScale(1);
+    // What lies beneath a pulsing hole, such as the play button's row, is copied rather than drawn again every frame.
+    shade_.Set("stillBeneath", !isCanvas && hints().cutoutAnimated);
     if (!isCanvas && hints().cutoutAnimated)
         tween::Scale(cutoutRoot_, cutoutScale, animTime)
             .SetEase(Ease::InOutQuad)
@@ -135,6 +137,7 @@ void TutorialLayerHighlight::Finish(const TutorialStepVO* step) {
     hintRect_ = {};
     stills_ = {};
     backdrop_ = {};
+    shade_.Set("stillBeneath", false);
     Tween::KillAll(this);
     tween::Fade(hint_.node, 0, fadeOut).SetId(this);
     tween::Fade(fadeBackground_, 0, fadeOut).SetId(this).OnComplete([this, step] {
@@ -150,6 +153,7 @@ void TutorialLayerHighlight::Reset() {
     hintRect_ = {};
     stills_ = {};
     backdrop_ = {};
+    shade_.Set("stillBeneath", false);
     interactable_ = false;
     isPassingTap_ = false;
 }

@@ -56,6 +56,7 @@ private:
     void ShowHintText(float delay);
 
     const Node fadeBackground_ = Find("fadeBackground");
+    const Node shade_ = Find("shade");
     const Node cutoutRoot_ = Find("cutoutRoot");
     TutorialHintText& hint_ = Add<TutorialHintText>(Find("hint"));
     const TutorialStepVO* step_ = nullptr;

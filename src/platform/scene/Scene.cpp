@@ -149,7 +149,7 @@ Node Scene::Raycast(Vec2 point, const Node& ignored) {
 
 std::size_t Scene::keptDrawingBytes() { return Templates::KeptRenderings(); }
 int Scene::drawingRenderings() { return Templates::Renderings(); }
-bool Scene::keepsDrawing(std::string_view name) { return Templates::KeepsDrawing(ToQString(name)); }
+int Scene::drawingsRead() { return Templates::DrawingsRead(); }
 
 int Scene::nodeCount() {
     int count = 0;

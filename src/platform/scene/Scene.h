@@ -58,8 +58,8 @@ public:
     static std::size_t keptDrawingBytes();
     /// How many times a built-in drawing has been rendered rather than found.
     static int drawingRenderings();
-    /// Whether a built-in drawing stays in memory once it has been read.
-    static bool keepsDrawing(std::string_view name);
+    /// How many times a built-in drawing has been read whole, on the main thread.
+    static int drawingsRead();
 
     /// Escape or the device's back key.
     static Signal<>& backPressed();

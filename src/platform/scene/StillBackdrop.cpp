@@ -140,10 +140,12 @@ private:
 
 }  // namespace
 
-/// Lies just beneath the moving part, over the rectangle of its travel on whole pixels of the window.
+/// Lies just beneath the moving part, over the rectangle of its travel on whole pixels of the window, or over the area
+/// that it changes within.
 class StillBackdrop::Copy final : public QQuickItem {
 public:
-    Copy(QQuickItem& moving, QPointF travel) : QQuickItem(moving.parentItem()), moving_(&moving), travel_(travel) {
+    Copy(QQuickItem& moving, QPointF travel, std::optional<QRectF> area = {})
+        : QQuickItem(moving.parentItem()), moving_(&moving), travel_(travel), area_(area) {
         setFlag(ItemHasContents);
         stackBefore(&moving);
         Fit();
@@ -188,8 +190,9 @@ private:
     void Fit() {
         if (!moving_ || !window())
             return;
-        const QRectF reach = Reach(*moving_);
-        if (reach.isEmpty() || (!box_.isEmpty() && box_.contains(reach)))
+        const QRectF reach = area_ ? moving_->mapRectToScene(*area_) : Reach(*moving_);
+        // The box ends with the window, and what reaches beyond it needs none.
+        if (reach.isEmpty() || (!box_.isEmpty() && box_.contains(reach & QRectF(QPointF(), window()->size()))))
             return;
         const QPointF shift = moving_->parentItem()->mapToScene(travel_) - moving_->parentItem()->mapToScene({});
         const QRectF box = reach | reach.translated(shift) | reach.translated(-shift);
@@ -263,6 +266,7 @@ private:
 
     QPointer<QQuickItem> moving_;
     QPointF travel_;
+    std::optional<QRectF> area_;
     QRectF box_;
     QRect pixels_;
     std::optional<std::vector<Seen>> beneath_;
@@ -288,6 +292,14 @@ StillBackdrop::StillBackdrop(const Node& moving, Vec2 travel) {
     const auto* window = item.window();
     if (window && item.parentItem() && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
         held_ = std::make_unique<Held>(new Copy(item, {travel.x, travel.y}));
+}
+
+StillBackdrop::StillBackdrop(const Node& changing, const QRectF& area) {
+    auto& item = changing.item();
+    const auto* window = item.window();
+    if (window && item.parentItem() && !area.isEmpty() &&
+        window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        held_ = std::make_unique<Held>(new Copy(item, {}, area));
 }
 
 StillBackdrop::~StillBackdrop() = default;

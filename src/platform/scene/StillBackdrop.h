@@ -4,6 +4,8 @@
 
 #include "platform/scene/Node.h"
 
+class QRectF;
+
 namespace moonvale {
 
 /// Keeps what lies beneath a part that moves on its own, as a hint that bobs until the player acts, from being drawn
@@ -17,6 +19,8 @@ public:
     StillBackdrop();
     /// `travel` is how far the part moves from where it is now.
     StillBackdrop(const Node& moving, Vec2 travel);
+    /// For a part that changes within `area`, in its own units, as a hole that pulses within its reach.
+    StillBackdrop(const Node& changing, const QRectF& area);
     ~StillBackdrop();
     StillBackdrop(StillBackdrop&&) noexcept;
     StillBackdrop& operator=(StillBackdrop&&) noexcept;

@@ -112,8 +112,8 @@ struct Library {
 
     std::optional<QQmlEngine> engine;
     std::map<QString, std::unique_ptr<QQmlComponent>> components;
-    std::map<QString, std::shared_ptr<QSvgRenderer>> drawings;
     std::map<QString, QSizeF> drawingSizes;
+    int drawingsRead = 0;
     QCache<QString, QImage> rendered{8 << 20};
     /// The pixels of each large rendering that some item still shows, such as the night sky behind two windows while
     /// one gives way to the other. They go with the last picture made of them.
@@ -140,19 +140,14 @@ QImage SharedPicture(std::shared_ptr<const QImage> pixels) {
 
 Library& Loaded() { return *(loaded ? loaded : loaded = new Library); }
 
-/// A drawing of shapes is kept once read. One that carries a picture of its own would hold that picture decoded, for
-/// as long as the game runs, however seldom it is shown: it is read again whenever it is drawn.
-std::shared_ptr<QSvgRenderer> Drawing(const QString& name) {
-    auto& library = Loaded();
-    if (const auto kept = library.drawings.find(name); kept != library.drawings.end())
-        return kept->second;
-    auto drawing = std::make_shared<QSvgRenderer>();
+/// A drawing is read whole only to be rendered, and let go after it: kept, the shapes of every drawing ever shown,
+/// with what drawing them left behind, held more than a megabyte, for drawings that are mostly rendered once.
+std::unique_ptr<QSvgRenderer> Drawing(const QString& name) {
+    auto drawing = std::make_unique<QSvgRenderer>();
     const QByteArray text = Templates::DrawingText(name);
+    ++Loaded().drawingsRead;
     if (text.isEmpty() || !drawing->load(text))
         EngineLog::Write(LogLevel::Exception, "No drawing named " + name.toStdString());
-    library.drawingSizes[name] = drawing->viewBoxF().size();
-    if (!text.contains("<image"))
-        library.drawings[name] = drawing;
     return drawing;
 }
 
@@ -161,7 +156,8 @@ QSizeF DeclaredSize(const QByteArray& text) {
     QXmlStreamReader reader(text);
     while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
     }
-    const auto box = reader.attributes().value("viewBox").split(QRegularExpression("[\\s,]+"), Qt::SkipEmptyParts);
+    static const QRegularExpression separators("[\\s,]+");
+    const auto box = reader.attributes().value("viewBox").split(separators, Qt::SkipEmptyParts);
     return box.size() == 4 ? QSizeF(box[2].toDouble(), box[3].toDouble()) : QSizeF();
 }
 
@@ -246,11 +242,8 @@ QSizeF Templates::DrawingSize(const QString& name) {
     auto& sizes = Loaded().drawingSizes;
     if (const auto known = sizes.find(name); known != sizes.end())
         return known->second;
-    // A drawing that carries a picture is read whole, picture and all, only when it is drawn.
-    if (const QByteArray text = DrawingText(name); text.contains("<image"))
-        if (const QSizeF size = DeclaredSize(text); !size.isEmpty())
-            return sizes[name] = size;
-    return Drawing(name)->viewBoxF().size();
+    const QSizeF declared = DeclaredSize(DrawingText(name));
+    return sizes[name] = declared.isEmpty() ? Drawing(name)->viewBoxF().size() : declared;
 }
 
 QByteArray Templates::DrawingText(const QString& name) {
@@ -258,7 +251,7 @@ QByteArray Templates::DrawingText(const QString& name) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool Templates::KeepsDrawing(const QString& name) { return Loaded().drawings.contains(name); }
+int Templates::DrawingsRead() { return Loaded().drawingsRead; }
 
 qsizetype Templates::KeptRenderings() { return Loaded().rendered.totalCost(); }
 

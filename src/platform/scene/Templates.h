@@ -43,8 +43,8 @@ public:
     /// A drawing drawn over a transparent picture of `pixels`; null when that cannot be had. Safe on any thread for a
     /// renderer of the caller's own.
     static QImage Render(QSvgRenderer& drawing, QSize pixels);
-    /// Whether the drawing, once read, stays in memory for the next rendering.
-    static bool KeepsDrawing(const QString& name);
+    /// How many times a drawing has been read whole, on the main thread.
+    static int DrawingsRead();
     /// What the kept renderings hold, in bytes.
     static qsizetype KeptRenderings();
 };

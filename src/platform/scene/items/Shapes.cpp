@@ -1,9 +1,13 @@
 #include "platform/scene/items/Shapes.h"
 
+#include <array>
+
 #include <QPainter>
 #include <QPainterPath>
 
 #include "platform/async/FrameLoop.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/StillBackdrop.h"
 
 namespace moonvale {
 namespace {
@@ -178,19 +182,33 @@ protected:
         const QRect part = sheet_.ReachOn(grid);
         if (part.isEmpty())
             return {};
-        const QRectF area(part.x() / grid.perUnit.x(), part.y() / grid.perUnit.y(), part.width() / grid.perUnit.x(),
-                          part.height() / grid.perUnit.y());
-        return {sheet_.Paint(grid, part), area};
+        QImage& image = Spare(part.size());
+        sheet_.Paint(grid, part, image);
+        return {image, InUnits(grid, part)};
     }
 
 private:
+    /// An image of `size` that no texture shows any more, or a new one. While the hole pulses, the reach is drawn every
+    /// frame into one of two images, the one the last frame's texture does not hold: a new image of its size each
+    /// frame would be mapped afresh and cleared by the system.
+    QImage& Spare(QSize size) const {
+        auto& image = images_[std::exchange(next_, 1 - next_)];
+        if (image.size() != size || !image.isDetached())
+            image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        return image;
+    }
+
     const MaskableImage& sheet_;
+    mutable std::array<QImage, 2> images_;
+    mutable int next_ = 0;
 };
 
 MaskableImage::MaskableImage(QQuickItem* parent) : RasterItem(parent), reachItem_(new Reach(*this)) {
     connect(this, &MaskableImage::lookChanged, reachItem_, &RasterItem::Invalidate);
     frames_ = FrameLoop::lateUpdated().Connect([this] { FollowTheHole(); });
 }
+
+MaskableImage::~MaskableImage() = default;
 
 void MaskableImage::FollowTheHole() {
     // A pulsing hole grows by a fifth; the margin keeps the reach's edges on the plain colour.
@@ -207,6 +225,20 @@ void MaskableImage::FollowTheHole() {
     reach_ = hasHole ? Grown(QRectF(hole.center() - QPointF(reach.width(), reach.height()) / 2, reach), ReachMargin)
                      : QRectF();
     Invalidate();
+    KeepBeneath();
+}
+
+void MaskableImage::SetStillBeneath(bool isStillBeneath) {
+    if (std::exchange(isStillBeneath_, isStillBeneath) != isStillBeneath)
+        KeepBeneath();
+}
+
+void MaskableImage::KeepBeneath() {
+    beneath_.reset();
+    const Grid grid = GridAt(Scene::pixelsPerUnit());
+    // The reach as it is drawn, on the sheet's pixels.
+    if (const QRect part = isStillBeneath_ ? ReachOn(grid) : QRect(); !part.isEmpty())
+        beneath_ = std::make_unique<StillBackdrop>(Node(this), InUnits(grid, part));
 }
 
 void MaskableImage::geometryChange(const QRectF& geometry, const QRectF& previous) {
@@ -218,6 +250,11 @@ MaskableImage::Grid MaskableImage::GridAt(double pixelsPerUnit) const {
     // Half the resolution softens the hole's edge and keeps a pulsing hole cheap.
     const QSize size = (boundingRect().size() * pixelsPerUnit / 2).toSize();
     return {size, size.isEmpty() ? QPointF() : QPointF(size.width() / width(), size.height() / height())};
+}
+
+QRectF MaskableImage::InUnits(const Grid& grid, const QRect& part) {
+    return {part.x() / grid.perUnit.x(), part.y() / grid.perUnit.y(), part.width() / grid.perUnit.x(),
+            part.height() / grid.perUnit.y()};
 }
 
 QRect MaskableImage::ReachOn(const Grid& grid) const {
@@ -233,6 +270,11 @@ QRect MaskableImage::ReachOn(const Grid& grid) const {
 
 QImage MaskableImage::Paint(const Grid& grid, const QRect& part) const {
     QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
+    Paint(grid, part, image);
+    return image;
+}
+
+void MaskableImage::Paint(const Grid& grid, const QRect& part, QImage& image) const {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -244,7 +286,6 @@ QImage MaskableImage::Paint(const Grid& grid, const QRect& part) const {
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
     painter.setBrush(Qt::black);
     painter.drawRoundedRect(hole_, FitRadius(holeRadius_, hole_), FitRadius(holeRadius_, hole_));
-    return image;
 }
 
 RasterItem::Raster MaskableImage::Rasterize(double pixelsPerUnit) const {

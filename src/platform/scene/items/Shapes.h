@@ -4,6 +4,8 @@
 
 namespace moonvale {
 
+class StillBackdrop;
+
 /// A rounded panel with a gradient, a border and a soft glow or shadow around it. A plain `Rectangle` is cheaper
 /// where the corners are square.
 class Plate : public RasterItem {
@@ -84,9 +86,15 @@ class MaskableImage : public RasterItem {
     Q_PROPERTY(QQuickItem* maskedBy MEMBER maskedBy_ NOTIFY lookChanged)
     /// Anything beyond half the hole's shorter side gives a pill.
     Q_PROPERTY(qreal holeRadius MEMBER holeRadius_ NOTIFY lookChanged)
+    /// While set, what lies beneath the reach is copied once it stays still (`StillBackdrop`), for a hole that pulses.
+    Q_PROPERTY(bool stillBeneath READ isStillBeneath WRITE SetStillBeneath)
 
 public:
     explicit MaskableImage(QQuickItem* parent = nullptr);
+    ~MaskableImage() override;
+
+    bool isStillBeneath() const { return isStillBeneath_; }
+    void SetStillBeneath(bool isStillBeneath);
 
 protected:
     Raster Rasterize(double pixelsPerUnit) const override;
@@ -103,9 +111,15 @@ private:
     Grid GridAt(double pixelsPerUnit) const;
     /// The reach on the sheet's pixels, empty without one.
     QRect ReachOn(const Grid& grid) const;
+    /// Where pixels of the sheet lie in the item.
+    static QRectF InUnits(const Grid& grid, const QRect& part);
     /// The sheet with its hole, just the pixels `part` of it.
     QImage Paint(const Grid& grid, const QRect& part) const;
+    /// The same into `image`, which has the part's size.
+    void Paint(const Grid& grid, const QRect& part, QImage& image) const;
     void FollowTheHole();
+    /// What lies beneath the reach, copied while `stillBeneath` is set.
+    void KeepBeneath();
 
     QColor color_ = Qt::black;
     QQuickItem* maskedBy_ = nullptr;
@@ -114,6 +128,8 @@ private:
     /// Where the hole may move without the rest of the sheet being drawn again, in the item's units.
     QRectF reach_;
     Reach* reachItem_ = nullptr;
+    bool isStillBeneath_ = false;
+    std::unique_ptr<StillBackdrop> beneath_;
     std::shared_ptr<void> frames_;
 };
 
