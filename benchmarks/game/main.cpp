@@ -23,6 +23,7 @@
 #include "driver/GameVerbs.h"
 #include "platform/async/EventLoop.h"
 #include "platform/async/FrameLoop.h"
+#include "platform/async/FrameTimer.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
 
@@ -98,13 +99,18 @@ private:
     }
 
     /// Answers whether the loop was woken before the tick. Answers from other threads are taken meanwhile, as the
-    /// game's window takes them on arrival; with nothing outside to wait for, it sleeps.
+    /// game's window takes them on arrival; with nothing outside to wait for, it sleeps. A wait of real time that ends
+    /// before the tick wakes it as it ends, as in the game's window.
     bool WaitForTickOrWake(Clock::time_point tick) {
+        auto until = tick;
+        if (const auto waitEnds = UntilRealTimeWaitEnds())
+            until = std::min(until,
+                             lastFrame_ + std::chrono::ceil<Clock::duration>(std::chrono::duration<double>(*waitEnds)));
         if (!isWoken_ && FrameLoop::hasOutsideWork())
-            EventLoop::TakeAnswersFor(Seconds(tick - Clock::now()), [this] { return isWoken_.load(); });
+            EventLoop::TakeAnswersFor(Seconds(until - Clock::now()), [this] { return isWoken_.load(); });
         if (!isWoken_)
-            std::this_thread::sleep_until(tick);
-        return isWoken_;
+            std::this_thread::sleep_until(until);
+        return isWoken_ || until < tick;
     }
 
     HeadlessWindow& window_;

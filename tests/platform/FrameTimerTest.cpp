@@ -89,5 +89,44 @@ TEST_F(RealTimeFrames, WorkPostedFromAnotherThreadRunsBeforeTheNextTick) {
     EXPECT_EQ(TicksUntil(ran.task(), 2), 0);
 }
 
+/// Waits in real time, begun in a frame as a routine's next step would be.
+Task<int> WaitsInTurn(double seconds, int rounds) {
+    co_await NextFrame();
+    for (int round = 0; round < rounds; ++round)
+        co_await DelayRealtime(seconds);
+    co_return static_cast<int>(FrameLoop::frameCount());
+}
+
+TEST_F(RealTimeFrames, AWaitOfRealTimeEndsAsItsTimeIsUpAndNotAtTheNextTick) {
+    const FrameTimer frames(FramesPerSecond);
+    FrameLoop::Post([] {});
+    const auto waits = WaitsInTurn(0.05, 3);
+    EXPECT_EQ(TicksUntil(waits, 2), 0);
+    ASSERT_TRUE(waits.done());
+    // A frame for the post, and one as each wait ends.
+    EXPECT_EQ(waits.Result(), 4);
+}
+
+TEST_F(RealTimeFrames, AWaitOfRealTimeBeyondTheNextTickEndsBetweenTheTicksAfter) {
+    const FrameTimer frames(FramesPerSecond);
+    FrameLoop::Post([] {});
+    const auto wait = WaitsInTurn(0.6, 1);
+    EXPECT_EQ(TicksUntil(wait, 3), 1);
+    ASSERT_TRUE(wait.done());
+}
+
+TEST_F(RealTimeFrames, AWaitOfRealTimeThatNobodyAwaitsAnyMoreRunsNoFrameOfItsOwn) {
+    const FrameTimer frames(FramesPerSecond);
+    const CompletionSource<> posted;
+    FrameLoop::Post([posted] {
+        // Let go of at once, as a poll's interval is once what it polled for has come.
+        static_cast<void>(DelayRealtime(0.05));
+        posted.TrySetResult();
+    });
+    TicksUntil(posted.task(), 1);
+    const auto next = NextFrame();
+    EXPECT_EQ(TicksUntil(next, 2), 1);
+}
+
 }  // namespace
 }  // namespace moonvale::test

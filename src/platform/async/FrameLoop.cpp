@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/Log.h"
+#include "platform/async/FrameTimer.h"
 
 namespace moonvale {
 namespace {
@@ -21,6 +22,10 @@ using Actions = std::vector<std::function<void()>>;
 struct Wait {
     std::function<bool()> due;
     std::function<void()> finish;
+    /// The loop's real time at which a wait of real time ends.
+    std::optional<double> realTimeEnd;
+    /// Its task, which the wait's own `finish` holds besides whoever awaits it.
+    std::weak_ptr<void> task;
 };
 
 struct Loop {
@@ -78,11 +83,13 @@ void RunDueWaits(std::vector<Wait> waits) {
     loop.waits = std::move(pending);
 }
 
-Task<> WaitFor(std::function<bool()> due, CancellationToken token = {}) {
+Task<> WaitFor(std::function<bool()> due, CancellationToken token = {}, std::optional<double> realTimeEnd = {}) {
     const CompletionSource<> source;
+    auto task = source.task();
     loop.waits.push_back({[due = std::move(due), token] { return token.cancelled() || due(); },
-                          [source, token] { token.cancelled() ? source.TrySetCanceled() : source.TrySetResult(); }});
-    return source.task();
+                          [source, token] { token.cancelled() ? source.TrySetCanceled() : source.TrySetResult(); },
+                          realTimeEnd, task.state()});
+    return task;
 }
 
 }  // namespace
@@ -198,7 +205,19 @@ Task<> Delay(double seconds, CancellationToken token) {
 }
 
 Task<> DelayRealtime(double seconds, CancellationToken token) {
-    return WaitFor([end = loop.realTime + seconds - Tolerance] { return loop.realTime >= end; }, std::move(token));
+    const double end = loop.realTime + seconds - Tolerance;
+    return WaitFor([end] { return loop.realTime >= end; }, std::move(token), end);
+}
+
+std::optional<double> UntilRealTimeWaitEnds() {
+    std::optional<double> first;
+    // A poll's interval that nobody awaits any more, once what it polled for has come, ends at a tick as before.
+    for (const auto& wait : loop.waits)
+        if (wait.realTimeEnd && wait.task.use_count() > 1)
+            first = std::min(first.value_or(*wait.realTimeEnd), *wait.realTimeEnd);
+    if (first)
+        return std::max(*first - loop.realTime, 0.0);
+    return first;
 }
 
 Routine WaitUntil(std::function<bool()> condition) {
