@@ -9,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/StillBackdrop.h"
 #include "platform/scene/items/Shapes.h"
+#include "support/Folders.h"
 
 namespace moonvale::test {
 namespace {
@@ -84,7 +85,7 @@ struct Shade {
     }
 
     QImage Picture() const {
-        const auto file = std::filesystem::path(testing::TempDir()) / "shade.png";
+        const auto file = ScratchFile("shade.png");
         window.SavePicture(file);
         return QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_RGB32);
     }

@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/StillBackdrop.h"
 #include "platform/scene/items/Shapes.h"
+#include "support/Folders.h"
 
 namespace moonvale::test {
 namespace {
@@ -86,7 +87,7 @@ struct Stage {
     }
 
     QImage Picture() const {
-        const auto file = std::filesystem::path(testing::TempDir()) / "backdrop.png";
+        const auto file = ScratchFile("backdrop.png");
         window.SavePicture(file);
         return QImage(QString::fromStdString(file.string()));
     }

@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/StillLayers.h"
 #include "platform/scene/items/Shapes.h"
+#include "support/Folders.h"
 #include "support/OwnProcess.h"
 #include "support/VirtualDisplay.h"
 
@@ -142,7 +143,7 @@ TEST(StillLayers, InSoftwareAPictureOffTheWholePixelsIsDrawnOnceInPlaceWithTheSa
     scaled.setScale(1.37);
     const auto picture = [&] {
         stage.Run(2);
-        const auto file = std::filesystem::path(testing::TempDir()) / "still.png";
+        const auto file = ScratchFile("still.png");
         window.SavePicture(file);
         return QImage(QString::fromStdString(file.string()));
     };

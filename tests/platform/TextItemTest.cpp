@@ -74,7 +74,7 @@ protected:
     }
 
     QImage Picture() {
-        const auto file = std::filesystem::path(testing::TempDir()) / "typed.png";
+        const auto file = ScratchFile("typed.png");
         window.SavePicture(file);
         return QImage(QString::fromStdString(file.string()));
     }
@@ -147,7 +147,7 @@ TEST_F(BuiltWindows, LabelsOfAHiddenWindowDoNoWorkInAFrameAndAreDrawnAsBeforeWhe
     const Node built = Node::Instantiate("UISettings", Scene::interface());
     const auto labels = LabelsIn(built.item());
     const auto picture = [&] {
-        const auto file = std::filesystem::path(testing::TempDir()) / "labels.png";
+        const auto file = ScratchFile("labels.png");
         window.SavePicture(file);
         return QImage(QString::fromStdString(file.string()));
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace moonvale::test {
 
@@ -9,6 +10,10 @@ std::filesystem::path SourceFolder();
 
 /// The build folder of the running preset; its programs are in bin/.
 std::filesystem::path BuildFolder();
+
+/// A file of this process's own in the system's temporary folder, for a test's passing use: tests of one program run
+/// side by side, and a file of a fixed name would be another test's too.
+std::filesystem::path ScratchFile(std::string_view name);
 
 /// A fresh folder that is deleted with this object.
 class TemporaryFolder {
