@@ -23,7 +23,6 @@
 #include "driver/GameVerbs.h"
 #include "platform/async/EventLoop.h"
 #include "platform/async/FrameLoop.h"
-#include "platform/async/FrameTimer.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
 
@@ -103,7 +102,7 @@ private:
     /// before the tick wakes it as it ends, as in the game's window.
     bool WaitForTickOrWake(Clock::time_point tick) {
         auto until = tick;
-        if (const auto waitEnds = UntilRealTimeWaitEnds())
+        if (const auto waitEnds = FrameLoop::untilRealTimeWaitEnds())
             until = std::min(until,
                              lastFrame_ + std::chrono::ceil<Clock::duration>(std::chrono::duration<double>(*waitEnds)));
         if (!isWoken_ && FrameLoop::hasOutsideWork())

@@ -135,9 +135,7 @@ void TutorialLayerHighlight::OnPointerClick(Vec2 point) {
 void TutorialLayerHighlight::Finish(const TutorialStepVO* step) {
     interactable_ = false;
     hintRect_ = {};
-    stills_ = {};
-    backdrop_ = {};
-    shade_.Set("stillBeneath", false);
+    LetTheStillPartsGo();
     Tween::KillAll(this);
     tween::Fade(hint_.node, 0, fadeOut).SetId(this);
     tween::Fade(fadeBackground_, 0, fadeOut).SetId(this).OnComplete([this, step] {
@@ -146,14 +144,18 @@ void TutorialLayerHighlight::Finish(const TutorialStepVO* step) {
     });
 }
 
+void TutorialLayerHighlight::LetTheStillPartsGo() {
+    stills_ = {};
+    backdrop_ = {};
+    shade_.Set("stillBeneath", false);
+}
+
 void TutorialLayerHighlight::Reset() {
     TutorialLayer::Reset();
     fadeBackground_.SetAlpha(0);
     hint_.node.SetAlpha(0);
     hintRect_ = {};
-    stills_ = {};
-    backdrop_ = {};
-    shade_.Set("stillBeneath", false);
+    LetTheStillPartsGo();
     interactable_ = false;
     isPassingTap_ = false;
 }

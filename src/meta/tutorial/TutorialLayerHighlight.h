@@ -54,6 +54,8 @@ private:
     /// The hole at rest.
     Bounds Hole() const;
     void ShowHintText(float delay);
+    /// The loops have ended: what was kept still around them goes.
+    void LetTheStillPartsGo();
 
     const Node fadeBackground_ = Find("fadeBackground");
     const Node shade_ = Find("shade");

@@ -7,7 +7,6 @@
 #include <mutex>
 
 #include "platform/Log.h"
-#include "platform/async/FrameTimer.h"
 
 namespace moonvale {
 namespace {
@@ -162,6 +161,17 @@ void FrameLoop::SetWake(std::function<void()> newWake) {
     wake = std::move(newWake);
 }
 
+std::optional<double> FrameLoop::untilRealTimeWaitEnds() {
+    std::optional<double> first;
+    // A poll's interval that nobody awaits any more, once what it polled for has come, ends at a tick as before.
+    for (const auto& wait : loop.waits)
+        if (wait.realTimeEnd && wait.task.use_count() > 1)
+            first = std::min(first.value_or(*wait.realTimeEnd), *wait.realTimeEnd);
+    if (first)
+        return std::max(*first - loop.realTime, 0.0);
+    return first;
+}
+
 std::shared_ptr<void> FrameLoop::BeginOutsideWork() {
     ++outsideWork;
     return {&outsideWork, [](void*) { --outsideWork; }};
@@ -207,17 +217,6 @@ Task<> Delay(double seconds, CancellationToken token) {
 Task<> DelayRealtime(double seconds, CancellationToken token) {
     const double end = loop.realTime + seconds - Tolerance;
     return WaitFor([end] { return loop.realTime >= end; }, std::move(token), end);
-}
-
-std::optional<double> UntilRealTimeWaitEnds() {
-    std::optional<double> first;
-    // A poll's interval that nobody awaits any more, once what it polled for has come, ends at a tick as before.
-    for (const auto& wait : loop.waits)
-        if (wait.realTimeEnd && wait.task.use_count() > 1)
-            first = std::min(first.value_or(*wait.realTimeEnd), *wait.realTimeEnd);
-    if (first)
-        return std::max(*first - loop.realTime, 0.0);
-    return first;
 }
 
 Routine WaitUntil(std::function<bool()> condition) {

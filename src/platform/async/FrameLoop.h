@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/Signal.h"
 #include "platform/async/Task.h"
@@ -42,6 +43,10 @@ public:
     /// How the one who steps the loop in real time hears `Wake`, or none. It may be called on any thread, and must
     /// run no frame inside the call. A virtual clock needs none: it steps as soon as outside work has ended.
     static void SetWake(std::function<void()> wake);
+    /// How long after the start of the last frame the first wait of real time (`DelayRealtime`) that is still awaited
+    /// ends, if any. Whoever steps the loop in real time runs a frame then, as for a wake, so that the wait ends on
+    /// time and not at the tick after. A virtual clock needs none.
+    static std::optional<double> untilRealTimeWaitEnds();
 
     /// Work outside the loop (a request on its way, a picture being decoded) holds one of these until it has ended.
     /// A virtual clock stands still while any exists, so that equal inputs give equal runs. May end on any thread.

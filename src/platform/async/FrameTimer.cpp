@@ -32,7 +32,7 @@ struct FrameTimer::Parts {
     /// A wait of real time that ends before the next tick runs a frame as it ends; rounded up, so that it has ended. A
     /// frame held up in a nested event loop has its waits looked at by the tick after.
     void ArmWaitEnd() {
-        const auto until = UntilRealTimeWaitEnds();
+        const auto until = FrameLoop::untilRealTimeWaitEnds();
         const double left = until ? lastFrame + *until - SecondsSinceBoot() : 0;
         if (!until || FrameLoop::isHeld() || left * 1000 >= timer.remainingTime()) {
             waitEnd.stop();

@@ -38,6 +38,12 @@ QRectF Reach(const QQuickItem& item) {
     return area;
 }
 
+/// Only a window drawn in software draws a part's rectangle alone, with what lies beneath it.
+bool IsDrawnInSoftware(const QQuickItem& item) {
+    const auto* window = item.window();
+    return window && item.parentItem() && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
+
 bool HasGradient(const QQuickItem& rectangle) {
     const auto gradient = rectangle.property("gradient").value<QJSValue>();
     return !gradient.isUndefined() && !gradient.isNull();
@@ -288,17 +294,12 @@ struct StillBackdrop::Held {
 StillBackdrop::StillBackdrop() = default;
 
 StillBackdrop::StillBackdrop(const Node& moving, Vec2 travel) {
-    auto& item = moving.item();
-    const auto* window = item.window();
-    if (window && item.parentItem() && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+    if (auto& item = moving.item(); IsDrawnInSoftware(item))
         held_ = std::make_unique<Held>(new Copy(item, {travel.x, travel.y}));
 }
 
 StillBackdrop::StillBackdrop(const Node& changing, const QRectF& area) {
-    auto& item = changing.item();
-    const auto* window = item.window();
-    if (window && item.parentItem() && !area.isEmpty() &&
-        window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+    if (auto& item = changing.item(); !area.isEmpty() && IsDrawnInSoftware(item))
         held_ = std::make_unique<Held>(new Copy(item, {}, area));
 }
 

@@ -303,11 +303,10 @@ QImage Templates::RenderDrawing(const QString& name, QSize pixels) {
         return true;
     });
     QImage image = ahead ? ahead.mapped()->Take() : QImage();
-    const bool isDrawnAhead = !image.isNull();
-    if (!isDrawnAhead)
+    if (image.isNull()) {
         image = Render(*Drawing(name), pixels);
-    if (!isDrawnAhead)
         ++Loaded().renderings;
+    }
     // Icons recur in many places at one size. A large drawing, such as a backdrop, is mostly one item's, whose texture
     // already holds it, and which draws it anew only when it is shown again.
     if (image.sizeInBytes() <= LargestKeptRendering) {
